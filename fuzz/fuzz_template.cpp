@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "formula/formulaparser.h"
-#include "stats/quitter.h"
 #include "stats/statistics.h"
 #include "stats/statscontext.h"
 #include "stats/templates.h"
 #include "util/datetime.h"
 #include "util/errors.h"
 #include "util/numberedstrings.h"
+#include "util/quitter.h"
 #include "util/regional.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

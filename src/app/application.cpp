@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/errorreporter.h"
+#include "gui/errordisplay.h"
 
 namespace ashtally {
 
@@ -14,16 +14,6 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (...) {
         ReportException(std::current_exception());
         return false;
-    }
-}
-
-void Application::ReportException(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
-    } catch (...) {
-        ReportError(tr("Unknown error"));
     }
 }
 

@@ -14,9 +14,6 @@ public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
-
-    // Reports an exception caught by a handler that wants the program-wide treatment.
-    static void ReportException(const std::exception_ptr& error);
 };
 
 } // namespace ashtally

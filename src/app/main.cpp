@@ -5,13 +5,14 @@
 #include <QSessionManager>
 
 #include "app/application.h"
-#include "app/mainform.h"
-#include "app/platform/languagemodule.h"
-#include "app/platform/systemclock.h"
-#include "app/platform/systemregional.h"
-#include "app/platform/translatedstrings.h"
-#include "app/programobjects.h"
+#include "app/errorreporter.h"
 #include "app/shutdownsignals.h"
+#include "gui/mainform.h"
+#include "gui/programobjects.h"
+#include "platform/languagemodule.h"
+#include "platform/systemclock.h"
+#include "platform/systemregional.h"
+#include "platform/translatedstrings.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     Application::setApplicationVersion(QStringLiteral(ASHTALLY_VERSION));
     Application::setDesktopFileName(QStringLiteral("ashtally"));
     Application::setWindowIcon(ProgramIcon());
+    // Messages no handler dealt with appear in an error box.
+    MessageBoxReporter messageBox;
+    ErrorReporter::Install(&messageBox);
     // The user's language, before any option default is read.
     const LanguageModule language;
 

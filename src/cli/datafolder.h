@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "settings/options.h"
-#include "stats/quitter.h"
 #include "util/datetime.h"
+#include "util/quitter.h"
 
 namespace ashtally {
 class StringSource;

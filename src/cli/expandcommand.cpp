@@ -5,11 +5,11 @@
 #include <map>
 #include <optional>
 
-#include "app/platform/systemclock.h"
-#include "app/platform/systemregional.h"
-#include "app/platform/translatedstrings.h"
 #include "cli/datafolder.h"
 #include "formula/formulaparser.h"
+#include "platform/systemclock.h"
+#include "platform/systemregional.h"
+#include "platform/translatedstrings.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
 #include "util/errors.h"
@@ -18,7 +18,6 @@
 namespace ashtally::cli {
 
 namespace {
-
 
 const char* const kValueOptions[] = {
     "--at",           "--quit",          "--name",        "--email",   "--cig-per-day",

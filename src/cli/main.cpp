@@ -8,11 +8,11 @@
 
 #include <QCoreApplication>
 
-#include "app/platform/languagemodule.h"
 #include "cli/evalcommand.h"
 #include "cli/expandcommand.h"
 #include "cli/milestonescommand.h"
 #include "cli/todaycommand.h"
+#include "platform/languagemodule.h"
 
 namespace {
 

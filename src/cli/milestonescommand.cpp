@@ -7,18 +7,17 @@
 #include <optional>
 #include <string_view>
 
-#include "app/platform/systemclock.h"
-#include "app/platform/systemregional.h"
-#include "app/platform/translatedstrings.h"
 #include "cli/datafolder.h"
 #include "formula/formulaparser.h"
+#include "platform/systemclock.h"
+#include "platform/systemregional.h"
+#include "platform/translatedstrings.h"
 #include "settings/options.h"
 #include "stats/milestonerules.h"
 
 namespace ashtally::cli {
 
 namespace {
-
 
 // What the Milestone Options page shows after the options have been loaded into it.
 MilestoneSettings SettingsOf(const TOptions& options) {

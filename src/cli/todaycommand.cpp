@@ -3,11 +3,11 @@
 #include <exception>
 #include <optional>
 
-#include "app/platform/systemclock.h"
-#include "app/platform/systemregional.h"
-#include "app/platform/translatedstrings.h"
 #include "cli/datafolder.h"
 #include "formula/formulaparser.h"
+#include "platform/systemclock.h"
+#include "platform/systemregional.h"
+#include "platform/translatedstrings.h"
 #include "settings/options.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
@@ -17,7 +17,6 @@ namespace ashtally::cli {
 namespace {
 
 enum class Page { Today, Clipboard };
-
 
 // The memo controls turn every lone CR or LF of an option text into CR LF; the pages expand
 // what the memo holds.

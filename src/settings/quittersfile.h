@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "stats/quitter.h"
+#include "util/quitter.h"
 
 namespace ashtally {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "stats/milestonelist.h"
-#include "stats/quitter.h"
 #include "stats/statscontext.h"
 #include "util/clock.h"
 #include "util/datetime.h"
+#include "util/quitter.h"
 
 namespace ashtally {
 

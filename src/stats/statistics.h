@@ -1,8 +1,8 @@
 #pragma once
 
-#include "stats/quitter.h"
 #include "stats/statscontext.h"
 #include "util/datetime.h"
+#include "util/quitter.h"
 
 namespace ashtally {
 

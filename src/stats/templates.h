@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "stats/quitter.h"
 #include "stats/statscontext.h"
 #include "util/datetime.h"
+#include "util/quitter.h"
 
 namespace ashtally {
 

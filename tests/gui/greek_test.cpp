@@ -14,15 +14,15 @@
 
 #include <gmock/gmock.h>
 
-#include "app/mileform.h"
-#include "app/pages/buddiespage.h"
-#include "app/pages/todaypage.h"
-#include "app/platform/languagemodule.h"
-#include "app/platform/translatedstrings.h"
-#include "app/quittersmodel.h"
-#include "app/sidebar.h"
-#include "app/unreadlinesmessage.h"
+#include "gui/mileform.h"
+#include "gui/pages/buddiespage.h"
+#include "gui/pages/todaypage.h"
+#include "gui/quittersmodel.h"
+#include "gui/sidebar.h"
+#include "gui/unreadlinesmessage.h"
 #include "guifixture.h"
+#include "platform/languagemodule.h"
+#include "platform/translatedstrings.h"
 
 namespace ashtally::testing {
 namespace {

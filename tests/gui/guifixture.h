@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "app/errorreporter.h"
-#include "app/mainform.h"
-#include "app/programobjects.h"
+#include "gui/errordisplay.h"
+#include "gui/mainform.h"
+#include "gui/programobjects.h"
 #include "util/clock.h"
 #include "util/datetime.h"
 #include "util/numberedstrings.h"

@@ -1,4 +1,4 @@
-#include "app/platform/mailcomposer.h"
+#include "platform/mailcomposer.h"
 
 #include <QEventLoop>
 #include <QFile>

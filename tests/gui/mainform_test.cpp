@@ -16,13 +16,13 @@
 
 #include <gmock/gmock.h>
 
-#include "app/linklabel.h"
-#include "app/pages/buddiespage.h"
-#include "app/pages/linkspage.h"
-#include "app/pages/todaypage.h"
-#include "app/picturearea.h"
-#include "app/quittersmodel.h"
-#include "app/sidebar.h"
+#include "gui/linklabel.h"
+#include "gui/pages/buddiespage.h"
+#include "gui/pages/linkspage.h"
+#include "gui/pages/todaypage.h"
+#include "gui/picturearea.h"
+#include "gui/quittersmodel.h"
+#include "gui/sidebar.h"
 #include "guifixture.h"
 #include "settings/options.h"
 

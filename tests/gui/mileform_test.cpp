@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/mileform.h"
+#include "gui/mileform.h"
 
 namespace ashtally {
 namespace {

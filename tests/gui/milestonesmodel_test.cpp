@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/desktopformats.h"
-#include "app/milestonesmodel.h"
+#include "gui/desktopformats.h"
+#include "gui/milestonesmodel.h"
 #include "util/clock.h"
 #include "util/datetime.h"
 

@@ -17,11 +17,11 @@
 
 #include <gmock/gmock.h>
 
-#include "app/mileform.h"
-#include "app/pages/emailpage.h"
-#include "app/pages/milestoneoptionspage.h"
-#include "app/pages/todaypage.h"
-#include "app/sidebar.h"
+#include "gui/mileform.h"
+#include "gui/pages/emailpage.h"
+#include "gui/pages/milestoneoptionspage.h"
+#include "gui/pages/todaypage.h"
+#include "gui/sidebar.h"
 #include "guifixture.h"
 
 namespace ashtally::testing {

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/currencyedit.h"
-#include "app/optionbinding.h"
+#include "gui/currencyedit.h"
+#include "gui/optionbinding.h"
 #include "settings/options.h"
 #include "util/numberedstrings.h"
 

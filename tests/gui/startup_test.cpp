@@ -11,8 +11,8 @@
 
 #include <gmock/gmock.h>
 
-#include "app/currencyedit.h"
-#include "app/quittersmodel.h"
+#include "gui/currencyedit.h"
+#include "gui/quittersmodel.h"
 #include "guifixture.h"
 
 namespace ashtally::testing {

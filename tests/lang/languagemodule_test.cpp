@@ -1,6 +1,6 @@
 // Choosing the language module, and what the program's numbered strings and Qt's own texts
 // become through it.
-#include "app/platform/languagemodule.h"
+#include "platform/languagemodule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/platform/translatedstrings.h"
+#include "platform/translatedstrings.h"
 
 namespace ashtally {
 namespace {
