@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "util/money.h"
+
 namespace ashtally {
 
 namespace {
@@ -27,11 +29,11 @@ CurrencyEdit::CurrencyEdit(QWidget* parent) : QDoubleSpinBox(parent) {
 }
 
 qint64 CurrencyEdit::Money() const {
-    return std::llrint(value() * 10000.0);
+    return MoneyFromDouble(value()).value_or(0);
 }
 
 void CurrencyEdit::SetMoney(qint64 money) {
-    setValue(static_cast<double>(money) / 10000.0);
+    setValue(MoneyToDouble(money));
 }
 
 QString CurrencyEdit::textFromValue(double value) const {

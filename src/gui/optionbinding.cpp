@@ -16,6 +16,7 @@
 
 #include "gui/currencyedit.h"
 #include "settings/ovoptions.h"
+#include "util/money.h"
 
 namespace ashtally {
 
@@ -83,7 +84,7 @@ OptionValue ReadControl(QWidget* control, ControlKind kind) {
         }
         return qobject_cast<QDoubleSpinBox*>(control)->value();
     case ControlKind::CurrencyEdit:
-        return static_cast<double>(qobject_cast<CurrencyEdit*>(control)->Money()) / 10000.0;
+        return MoneyToDouble(qobject_cast<CurrencyEdit*>(control)->Money());
     case ControlKind::LineEdit:
         return qobject_cast<QLineEdit*>(control)->text().toStdString();
     case ControlKind::Memo:
@@ -140,7 +141,7 @@ bool WriteControl(QWidget* control, ControlKind kind, const OptionValue& value,
             return false;
         }
         auto* edit = qobject_cast<CurrencyEdit*>(control);
-        const double amount = static_cast<double>(*money) / 10000.0;
+        const double amount = MoneyToDouble(*money);
         if (amount < edit->minimum() || amount > edit->maximum()) {
             return false;
         }

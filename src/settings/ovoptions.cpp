@@ -7,6 +7,7 @@
 #include "settings/inifile.h"
 #include "util/errors.h"
 #include "util/fileio.h"
+#include "util/money.h"
 #include "util/numconv.h"
 
 namespace ashtally {
@@ -131,11 +132,7 @@ std::optional<double> ValueToReal(const OptionValue& value, std::string_view dec
 std::optional<std::int64_t> ValueToMoney(const OptionValue& value,
                                          std::string_view decimalSeparator) {
     const std::optional<double> amount = ValueToReal(value, decimalSeparator);
-    // Beyond this the amount times 10000 no longer fits the 64-bit money type.
-    if (!amount || !std::isfinite(*amount) || std::fabs(*amount) >= 9.0e14) {
-        return std::nullopt;
-    }
-    return RoundHalfEven(*amount * 10000.0);
+    return amount ? MoneyFromDouble(*amount) : std::nullopt;
 }
 
 std::optional<std::string> ValueToText(const OptionValue& value,

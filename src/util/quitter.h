@@ -4,12 +4,9 @@
 #include <string>
 
 #include "util/datetime.h"
+#include "util/money.h"
 
 namespace ashtally {
-
-// Money in fixed point: the amount times 10000, so 1.00 is 10000.
-using Money = std::int64_t;
-inline constexpr Money kMoneyScale = 10000;
 
 // One person whose quit is tracked: the user or a buddy.
 struct Quitter {
