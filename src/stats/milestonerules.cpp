@@ -5,10 +5,11 @@
 #include <limits>
 
 #include "formula/formulaparser.h"
+#include "settings/options.h"
+#include "stats/optionsettings.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
 #include "util/errors.h"
-#include "util/numberedstrings.h"
 
 namespace ashtally {
 
@@ -104,15 +105,7 @@ constexpr std::int64_t kLastMonthIndex = 9999 * 12 + 11;
 } // namespace
 
 MilestoneSettings DefaultMilestoneSettings(const StringSource& strings) {
-    MilestoneSettings settings;
-    settings.Do72Template = strings.Get(sDefaultDo72);
-    settings.CigsTemplate = strings.Get(sDefaultDoCigs);
-    settings.MoneyTemplate = strings.Get(sDefaultMoney);
-    settings.LifeTemplate = strings.Get(sDefaultLife);
-    settings.DaysTemplate = strings.Get(sDefaultDays);
-    settings.MonthsTemplate = strings.Get(sDefaultMonths);
-    settings.YearTemplate = strings.Get(sDefaultYear);
-    return settings;
+    return MilestoneSettingsFrom(TOptions(strings, std::string()));
 }
 
 MilestoneRules::MilestoneRules(const StatsContext& context, const MilestoneSettings& settings,

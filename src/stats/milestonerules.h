@@ -17,40 +17,44 @@ namespace ashtally {
 class StringSource;
 
 // The seven milestone rules as the Milestone Options page shows them: each rule's check box,
-// its step and its template ("short text|long text"). The program hands in what the page's
-// controls show at the moment of the rebuild. The interest rate of the money rule and the
-// minutes per cigarette of the life rule are those of the StatsContext's settings, which the
+// its step and its template ("short text|long text"), named after the option that holds it.
+// MilestoneSettingsFrom (stats/optionsettings.h) makes them from an option set; a plain
+// MilestoneSettings has every rule off. The interest rate of the money rule and the minutes
+// per cigarette of the life rule are those of the StatsContext's settings, which the
 // statistics read as well, so the two can never disagree.
 struct MilestoneSettings {
     // First 72 hours: every whole hour 1 to 71 after the quit.
-    bool Do72 = true;         // cbDo72
+    bool Do72 = false;        // cbDo72
     std::string Do72Template; // edDo72
     // Cigarettes not smoked: every CigsNum cigarettes.
-    bool DoCigs = true;         // cbDoCigs
-    std::int32_t CigsNum = 500; // edCigsNum
-    std::string CigsTemplate;   // edDoCigs
+    bool DoCigs = false;      // cbDoCigs
+    std::int32_t CigsNum = 0; // edCigsNum
+    std::string CigsTemplate; // edDoCigs
     // Money saved: every MoneyCount, in fixed point (the amount times 10000).
-    bool DoMoney = true;                  // cbMoney
-    Money MoneyCount = 100 * kMoneyScale; // edMoneyCount
-    std::string MoneyTemplate;            // edMoney
+    bool DoMoney = false;      // cbMoney
+    Money MoneyCount = 0;      // edMoneyCount
+    std::string MoneyTemplate; // edMoney
     // Life saved: every LifeNum days of life regained.
-    bool DoLife = true;       // cbLife
-    std::int32_t LifeNum = 1; // edLifeNum
+    bool DoLife = false;      // cbLife
+    std::int32_t LifeNum = 0; // edLifeNum
     std::string LifeTemplate; // edLife
     // Days quit: every DaysNum days.
-    bool DoDays = true;         // cbDays
-    std::int32_t DaysNum = 100; // edDaysNum
-    std::string DaysTemplate;   // edDays
+    bool DoDays = false;      // cbDays
+    std::int32_t DaysNum = 0; // edDaysNum
+    std::string DaysTemplate; // edDays
     // Months quit: every MonthNum calendar months.
-    bool DoMonths = true;       // cbMonths
-    std::int32_t MonthNum = 1;  // edMonthNum
+    bool DoMonths = false;      // cbMonths
+    std::int32_t MonthNum = 0;  // edMonthNum
     std::string MonthsTemplate; // edMonths
     // Annual quit date: every anniversary.
-    bool DoYear = true;       // cbYear
+    bool DoYear = false;      // cbYear
     std::string YearTemplate; // edYear
+
+    bool operator==(const MilestoneSettings&) const = default;
 };
 
-// The settings of a first start: every rule on, the default steps and the default texts.
+// The settings of a first start: those of a new option set (every rule on, the default steps
+// and the default texts).
 MilestoneSettings DefaultMilestoneSettings(const StringSource& strings);
 
 // The rules, applied one quitter at a time, appending their rows to a list.

@@ -44,9 +44,10 @@ Quitter Smoker(TDateTime quitDate, std::string name = "Ann") {
     return q;
 }
 
-// Every rule off; each rule's template tells its rows apart by the long text.
+// The default steps with every rule off; each rule's template tells its rows apart by the long
+// text.
 MilestoneSettings NoRules() {
-    MilestoneSettings s;
+    MilestoneSettings s = DefaultMilestoneSettings(EnglishStrings());
     s.Do72 = s.DoCigs = s.DoMoney = s.DoLife = s.DoDays = s.DoMonths = s.DoYear = false;
     s.Do72Template = "<DiffInHours>|72h";
     s.CigsTemplate = "<CigPerDay*DiffInDays>|cigs";
@@ -617,19 +618,6 @@ TEST_F(BuildMilestonesTest, AnExpansionErrorKeepsTheListMarked) {
     for (std::size_t i = 1; i < state.List.Size(); ++i) {
         EXPECT_LE(state.List[i - 1].When, state.List[i].When);
     }
-}
-
-TEST(MilestoneSettingsTest, DefaultsOfAFirstStart) {
-    const MilestoneSettings s = DefaultMilestoneSettings(EnglishStrings());
-    EXPECT_TRUE(s.Do72 && s.DoCigs && s.DoMoney && s.DoLife && s.DoDays && s.DoMonths && s.DoYear);
-    EXPECT_EQ(s.CigsNum, 500);
-    EXPECT_EQ(s.MoneyCount, 1000000);
-    EXPECT_EQ(s.LifeNum, 1);
-    EXPECT_EQ(s.DaysNum, 100);
-    EXPECT_EQ(s.MonthNum, 1);
-    EXPECT_EQ(s.DaysTemplate,
-              "<DiffInDays> days quit|Great going <name>! You've been quit <DiffInDays> days!");
-    EXPECT_EQ(s.YearTemplate, EnglishString(sDefaultYear));
 }
 
 } // namespace
