@@ -125,6 +125,7 @@ public:
     bool StoreOption(const OptionDeclaration& option, const OptionValue& value);
 
     void SetMessageHandler(MessageHandler handler) { m_messageHandler = std::move(handler); }
+    const MessageHandler& GetMessageHandler() const { return m_messageHandler; }
     void SetDecimalSeparator(std::string separator) { m_decimalSeparator = std::move(separator); }
     const std::string& DecimalSeparator() const { return m_decimalSeparator; }
 

@@ -8,6 +8,7 @@
 #include "settings/textlines.h"
 #include "util/errors.h"
 #include "util/fileio.h"
+#include "util/numberedstrings.h"
 #include "util/numconv.h"
 #include "util/regional.h"
 
@@ -165,23 +166,21 @@ void WriteQuittersFile(const std::string& path, const std::vector<Quitter>& quit
 }
 
 std::string UnreadLinesMessage(const std::vector<UnreadLine>& unreadLines,
-                               std::string_view fileName) {
+                               const StringSource& strings, std::string_view fileName) {
     if (unreadLines.empty()) {
         return {};
     }
-    std::string message = "Some lines of ";
-    message.append(fileName).append(" could not be read and will be kept as they are:");
+    std::string message = FillMarkers(strings.Get(sUnreadLines), {fileName});
     const std::size_t listed = std::min(unreadLines.size(), kListedUnreadLines);
     for (std::size_t i = 0; i < listed; ++i) {
-        message.append("\n line ")
-            .append(std::to_string(unreadLines[i].LineNumber))
-            .append(": ")
-            .append(unreadLines[i].Reason);
+        message += '\n';
+        message += FillMarkers(strings.Get(sUnreadLine),
+                               {std::to_string(unreadLines[i].LineNumber), unreadLines[i].Reason});
     }
     if (unreadLines.size() > listed) {
-        message.append("\n and ")
-            .append(std::to_string(unreadLines.size() - listed))
-            .append(" more");
+        message += '\n';
+        message += FillMarkers(strings.Get(sUnreadLinesMore),
+                               {std::to_string(unreadLines.size() - listed)});
     }
     return message;
 }

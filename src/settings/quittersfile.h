@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "util/numberedstrings.h"
 #include "util/quitter.h"
 
 namespace ashtally {
@@ -45,8 +46,10 @@ std::string QuittersText(const std::vector<Quitter>& quitters,
                          const std::vector<UnreadLine>& unreadLines,
                          const RegionalSettings& regional);
 
-// What the user is told, once, about the lines that could not be read; empty when all were.
+// What the user is told, once, about the lines that could not be read, in the language of the
+// strings; empty when all were. Each line's reason is the reading error's own text.
 std::string UnreadLinesMessage(const std::vector<UnreadLine>& unreadLines,
+                               const StringSource& strings = EnglishStrings(),
                                std::string_view fileName = "buddies.csv");
 
 } // namespace ashtally

@@ -93,6 +93,17 @@ constexpr std::array kEnglish{
     NumberedString{sYear, QT_TRANSLATE_NOOP("Strings", "year")},
     NumberedString{sMonths, QT_TRANSLATE_NOOP("Strings", "months")},
     NumberedString{sMonth, QT_TRANSLATE_NOOP("Strings", "month")},
+    // What the user is told about the lines of a data file that could not be read: the first
+    // line, then one line for each of the first few, then how many more there are.
+    NumberedString{sUnreadLines,
+                   QT_TRANSLATE_NOOP("Strings", "Some lines of %1 could not be read and will be "
+                                                "kept as they are:")},
+    NumberedString{sUnreadLine, QT_TRANSLATE_NOOP("Strings", " line %1: %2")},
+    NumberedString{sUnreadLinesMore, QT_TRANSLATE_NOOP("Strings", " and %1 more")},
+    // After the error of a data file that is there but could not be read.
+    NumberedString{sFileLeftAsItIs,
+                   QT_TRANSLATE_NOOP("Strings", "Ashtally will leave this file as it is and start "
+                                                "with its defaults.")},
 };
 
 } // namespace
@@ -109,6 +120,23 @@ const char* EnglishString(int id) {
 const StringSource& EnglishStrings() {
     static const StringSource english;
     return english;
+}
+
+std::string FillMarkers(std::string_view text, std::initializer_list<std::string_view> arguments) {
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const auto number = static_cast<std::size_t>(text[i + 1] - '1');
+            if (number < arguments.size()) {
+                filled.append(arguments.begin()[number]);
+                ++i;
+                continue;
+            }
+        }
+        filled += text[i];
+    }
+    return filled;
 }
 
 } // namespace ashtally

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace ashtally {
 
@@ -38,6 +40,10 @@ enum StringId : int {
     sYear = 65213,
     sMonths = 65214,
     sMonth = 65215,
+    sUnreadLines = 65216,
+    sUnreadLine = 65217,
+    sUnreadLinesMore = 65218,
+    sFileLeftAsItIs = 65219,
 };
 
 // The English text of a numbered string; an empty text for a number the program does not have.
@@ -56,5 +62,10 @@ public:
 
 // The English string source.
 const StringSource& EnglishStrings();
+
+// A numbered string's text with its markers filled in: "%1" becomes the first argument, "%2"
+// the second, up to "%9", in one pass, so an argument that holds a marker stays as it is. A
+// marker without its argument, and any other "%", is kept.
+std::string FillMarkers(std::string_view text, std::initializer_list<std::string_view> arguments);
 
 } // namespace ashtally

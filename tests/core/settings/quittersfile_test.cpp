@@ -7,6 +7,7 @@
 #include "tempfolder.h"
 #include "util/errors.h"
 #include "util/fileio.h"
+#include "util/numberedstrings.h"
 #include "util/regional.h"
 
 namespace ashtally {
@@ -146,7 +147,7 @@ TEST(QuittersFileTest, KeepsLinesItCannotReadAndWritesThemBackUnchanged) {
                                    "\"Five\",\"\",\"38000\",\"1\",\"1\"\r\n"
                                    "\"Huge\",\"\",\"38000\",\"4294967296\",\"1\",\"1\"\r\n");
 
-    EXPECT_EQ(UnreadLinesMessage(read.UnreadLines),
+    EXPECT_EQ(UnreadLinesMessage(read.UnreadLines, EnglishStrings()),
               "Some lines of buddies.csv could not be read and will be kept as they are:\n"
               " line 4: 'abc' is not a valid integer value\n"
               " line 6: it has 1 field where 6 are needed\n"
@@ -158,14 +159,41 @@ TEST(QuittersFileTest, KeepsLinesItCannotReadAndWritesThemBackUnchanged) {
 }
 
 TEST(QuittersFileTest, TheMessageListsTenLinesAndCountsTheRest) {
-    EXPECT_EQ(UnreadLinesMessage({}), "");
+    EXPECT_EQ(UnreadLinesMessage({}, EnglishStrings()), "");
     std::vector<UnreadLine> lines;
     for (int i = 1; i <= 13; ++i) {
         lines.push_back(UnreadLine{i, "x", "bad"});
     }
-    const std::string message = UnreadLinesMessage(lines);
+    const std::string message = UnreadLinesMessage(lines, EnglishStrings());
     EXPECT_NE(message.find(" line 10: bad\n and 3 more"), std::string::npos) << message;
     EXPECT_EQ(message.find("line 11"), std::string::npos);
+}
+
+// The message comes in the language of the strings; what is filled in is never read for
+// markers again.
+TEST(QuittersFileTest, TheMessageSpeaksTheLanguageOfTheStrings) {
+    class Greek : public StringSource {
+    public:
+        std::string Get(int id) const override {
+            switch (id) {
+            case sUnreadLines:
+                return "Γραμμές του %1 (100%):";
+            case sUnreadLine:
+                return " γραμμή %1: %2";
+            case sUnreadLinesMore:
+                return " και %1 ακόμη";
+            default:
+                return EnglishString(id);
+            }
+        }
+    };
+    const std::vector<UnreadLine> lines(12, UnreadLine{2, "x", "'%1' %2 %"});
+    std::string expected = "Γραμμές του a%2.csv (100%):";
+    for (int i = 0; i < 10; ++i) {
+        expected += "\n γραμμή 2: '%1' %2 %";
+    }
+    expected += "\n και 2 ακόμη";
+    EXPECT_EQ(UnreadLinesMessage(lines, Greek(), "a%2.csv"), expected);
 }
 
 TEST(QuittersFileTest, LineBreaksInANameDoNotSplitItsLine) {

@@ -1,0 +1,109 @@
+#include "settings/datafolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "settings/options.h"
+#include "tempfolder.h"
+#include "util/numberedstrings.h"
+#include "util/regional.h"
+
+namespace ashtally {
+namespace {
+
+using testing::TempFolder;
+
+// Texts that show they came through the string source.
+class MarkedStrings : public StringSource {
+public:
+    std::string Get(int id) const override { return "[" + std::string(EnglishString(id)) + "]"; }
+};
+
+const TDateTime kNow = EncodeDateTime({2024, 7, 20, 14, 45, 10, 0});
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    DataFolderContents Load() {
+        // The folder's own path with a "/" at its end.
+        return LoadDataFolder(folder.File(""), options, strings, regional, kNow);
+    }
+
+    TempFolder folder;
+    MarkedStrings strings;
+    RegionalSettings regional;
+    TOptions options{strings, "/opt/ashtally"};
+};
+
+TEST_F(DataFolderTest, AFirstStartHasTheUserAndTheDefaults) {
+    const DataFolderContents data = Load();
+    ASSERT_EQ(data.Quitters.size(), 1u);
+    EXPECT_EQ(data.Quitters[0].Name, "[User]");
+    EXPECT_EQ(data.Quitters[0].QuitDate, NewQuitterRecord("", kNow).QuitDate);
+    EXPECT_TRUE(data.UnreadLines.empty());
+    EXPECT_TRUE(data.Warnings.empty());
+    EXPECT_FALSE(data.QuittersFile.Unreadable || data.OptionsFile.Unreadable);
+    EXPECT_EQ(options.GetInt(oedCigsNum), 500);
+}
+
+// The program tells the option values that do not read as it loads them, and the unread lines
+// of the quitters file last; the lines are kept for writing back, and the options' own handler
+// hears nothing of it.
+TEST_F(DataFolderTest, WarnsInTheOrderOfTheProgramAndKeepsWhatItCannotRead) {
+    folder.Write("buddies.csv", "\"Ann\",\"a@b\",\"45061.5\",\"20\",\"20\",\"5\"\r\n"
+                                "\"only a name\"\r\n"
+                                "\"Bob\",\"b@c\",\"45292,5\",\"10\",\"25\",\"7,5\"\r\n");
+    folder.Write("options.ini", "[Options]\r\nedCigsNum=many\r\nedInterest=2,5\r\n");
+    regional.DecimalSeparator = ",";
+    std::vector<std::string> ownHandler;
+    options.SetMessageHandler([&](const std::string& m) { ownHandler.push_back(m); });
+
+    const DataFolderContents data = Load();
+    ASSERT_EQ(data.Quitters.size(), 2u);
+    EXPECT_EQ(data.Quitters[0].Name, "Ann");
+    EXPECT_EQ(data.Quitters[1].CostPerPack, 75000);
+    ASSERT_EQ(data.UnreadLines.size(), 1u);
+    EXPECT_EQ(data.UnreadLines[0].Text, "\"only a name\"");
+    EXPECT_EQ(data.Warnings, (std::vector<std::string>{
+                                 "P5 edCigsNum", UnreadLinesMessage(data.UnreadLines, strings)}));
+    EXPECT_EQ(data.Warnings[1].substr(0, 14), "[Some lines of");
+    EXPECT_EQ(options.GetReal(oedInterest), 2.5);
+    EXPECT_EQ(options.DecimalSeparator(), ",");
+
+    options.StoreOption(*options.FindOption("edLifeNum"), std::string("x"));
+    EXPECT_EQ(ownHandler, std::vector<std::string>{"P5 edLifeNum"});
+}
+
+// A file that is there but cannot be read is marked, so that it is never written over, and
+// reading goes on with the defaults in its place.
+TEST_F(DataFolderTest, AFileThatCannotBeReadIsLeftAloneWithAWarning) {
+    struct Case {
+        const char* Unreadable;
+        bool QuittersUnreadable;
+        bool OptionsUnreadable;
+    };
+    for (const Case c : {Case{"buddies.csv", true, false}, Case{"options.ini", false, true}}) {
+        TempFolder here;
+        here.Write("buddies.csv", "\"Ann\",\"a@b\",\"45061.5\",\"20\",\"20\",\"5\"\r\n");
+        here.Write("options.ini", "[Options]\r\nedCigsNum=7\r\n");
+        std::filesystem::remove(here.File(c.Unreadable));
+        std::filesystem::create_directory(here.File(c.Unreadable));
+        TOptions loaded(strings, "/");
+
+        const DataFolderContents data =
+            LoadDataFolder(here.File(""), loaded, strings, regional, kNow);
+        EXPECT_EQ(data.QuittersFile.Unreadable, c.QuittersUnreadable) << c.Unreadable;
+        EXPECT_EQ(data.OptionsFile.Unreadable, c.OptionsUnreadable) << c.Unreadable;
+        const DataFileState& broken = c.QuittersUnreadable ? data.QuittersFile : data.OptionsFile;
+        EXPECT_NE(broken.Error.find(here.File(c.Unreadable)), std::string::npos) << broken.Error;
+        ASSERT_EQ(data.Warnings.size(), 1u) << c.Unreadable;
+        EXPECT_EQ(data.Warnings[0], broken.Error + "\n\n" + strings.Get(sFileLeftAsItIs));
+        EXPECT_EQ(data.Quitters[0].Name, c.QuittersUnreadable ? "[User]" : "Ann");
+        EXPECT_EQ(loaded.GetInt(oedCigsNum), c.OptionsUnreadable ? 500 : 7);
+    }
+}
+
+} // namespace
+} // namespace ashtally
