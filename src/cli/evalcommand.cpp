@@ -1,5 +1,4 @@
-#include "cli/evalcommand.h"
-
+// ashtally-cli eval: formulas evaluated one after another by one evaluator.
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -7,14 +6,12 @@
 #include <string_view>
 #include <utility>
 
+#include "cli/command.h"
 #include "formula/formulaparser.h"
 
 namespace ashtally::cli {
 
 namespace {
-
-constexpr std::string_view kUsage =
-    "usage: ashtally-cli eval [--var NAME=NUMBER]... [--text] FORMULA...";
 
 // A name a formula can write: a letter or underscore, then letters, digits and underscores.
 bool IsName(std::string_view name) {
@@ -50,64 +47,8 @@ bool ParseVariable(std::string_view text, std::string& name, double& value) {
            std::isfinite(value);
 }
 
-struct Options {
-    std::vector<std::pair<std::string, double>> Variables;
-    bool Text = false;
-    std::vector<std::string> Formulas;
-};
-
-// Options come before the formulas; "--" ends them, so that a formula may start with "--".
-bool ParseOptions(const std::vector<std::string>& args, Options& options, std::ostream& err) {
-    std::size_t i = 0;
-    for (; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (word == "--") {
-            ++i;
-            break;
-        }
-        if (word == "--text") {
-            options.Text = true;
-            continue;
-        }
-        if (word == "--var" || word.starts_with("--var=")) {
-            std::string_view assignment;
-            if (word == "--var") {
-                if (i + 1 == args.size()) {
-                    err << "ashtally-cli eval: --var needs NAME=NUMBER\n" << kUsage << '\n';
-                    return false;
-                }
-                assignment = args[++i];
-            } else {
-                assignment = std::string_view(word).substr(6);
-            }
-            std::string name;
-            double value = 0.0;
-            if (!ParseVariable(assignment, name, value)) {
-                err << "ashtally-cli eval: --var expects NAME=NUMBER (a \".\" decimal point), not "
-                       "\""
-                    << assignment << "\"\n"
-                    << kUsage << '\n';
-                return false;
-            }
-            options.Variables.emplace_back(std::move(name), value);
-            continue;
-        }
-        if (word.starts_with("--")) {
-            err << "ashtally-cli eval: unknown option \"" << word << "\"\n" << kUsage << '\n';
-            return false;
-        }
-        break;
-    }
-    options.Formulas.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
-    if (options.Formulas.empty()) {
-        err << "ashtally-cli eval: no FORMULA given\n" << kUsage << '\n';
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
+// A number as the command line writes it: the fewest digits that read back as the same double,
+// a "." decimal point, and an exponent only below 1e-5 or above 1e15 in magnitude.
 std::string FormatNumber(double value) {
     std::array<char, 64> buffer{};
     const double magnitude = std::fabs(value);
@@ -136,20 +77,23 @@ std::string FormatNumber(double value) {
     return std::string(buffer.data(), result.ptr);
 }
 
-int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    Options options;
-    if (!ParseOptions(args, options, err)) {
-        return 2;
-    }
+// One evaluator serves the whole run: each --var is stored in order, then each FORMULA is
+// evaluated in order and gives one line, its value or "error: " and the message. The status is
+// 0 when every formula succeeded, 1 when one failed.
+int RunEval(const Arguments& arguments, std::ostream& out, std::ostream& /*err*/) {
     TFormulaParser parser;
-    for (const auto& [name, value] : options.Variables) {
+    for (const std::string& assignment : arguments.Values("--var")) {
+        std::string name;
+        double value = 0.0;
+        ParseVariable(assignment, name, value);
         parser.SetVar(name, value);
     }
+    const bool text = arguments.Has("--text");
     bool allSucceeded = true;
-    for (const std::string& formula : options.Formulas) {
+    for (const std::string& formula : arguments.Words()) {
         parser.SetExpression(formula);
         try {
-            if (options.Text) {
+            if (text) {
                 out << parser.CalculateStr() << '\n';
             } else {
                 out << FormatNumber(parser.Calculate()) << '\n';
@@ -159,8 +103,49 @@ int RunEval(const std::vector<std::string>& args, std::ostream& out, std::ostrea
             allSucceeded = false;
         }
     }
-    out.flush();
     return allSucceeded ? 0 : 1;
 }
+
+void CheckVariable(const std::string& assignment) {
+    std::string name;
+    double value = 0.0;
+    if (!ParseVariable(assignment, name, value)) {
+        throw UsageError{UsageError::Problem::BadValue, assignment,
+                         "--var expects NAME=NUMBER (a \".\" decimal point), not \"" + assignment +
+                             "\""};
+    }
+}
+
+// eval tells its usage mistakes in words of its own.
+std::string EvalUsageLine(const UsageError& usage) {
+    std::string line = "ashtally-cli eval: ";
+    switch (usage.What) {
+    case UsageError::Problem::UnknownOption:
+        return line + "unknown option \"" + usage.Word + "\"";
+    case UsageError::Problem::MissingValue:
+        return line + usage.Word + " needs NAME=NUMBER";
+    case UsageError::Problem::MissingWord:
+        return line + "no FORMULA given";
+    case UsageError::Problem::BadValue:
+    case UsageError::Problem::TooManyWords:
+        break;
+    }
+    return line + usage.Message;
+}
+
+[[maybe_unused]] const bool registered = RegisterCommand(
+    {.Name = "eval",
+     .Usage = "[--var NAME=NUMBER]... [--text] FORMULA...",
+     .Options = {{.Name = "--var", .Repeatable = true, .Check = CheckVariable},
+                 {.Name = "--text", .TakesValue = false}},
+     // Options come before the formulas; "--" ends them, so that a formula may start with "--".
+     .Positionals = {.Takes = PositionalRule::Count::OneOrMore,
+                     .Name = "FORMULA",
+                     .EndsOptions = true},
+     .Run = RunEval,
+     .HelpOrder = 10,
+     .UsageLine = EvalUsageLine});
+
+} // namespace
 
 } // namespace ashtally::cli

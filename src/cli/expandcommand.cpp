@@ -1,73 +1,23 @@
-#include "cli/expandcommand.h"
-
+// ashtally-cli expand: one template for one quitter made of the options, at one moment.
 #include <cstdint>
-#include <exception>
-#include <map>
-#include <optional>
+#include <string_view>
 
-#include "cli/datafolder.h"
+#include "cli/command.h"
 #include "formula/formulaparser.h"
-#include "platform/systemclock.h"
 #include "platform/systemregional.h"
 #include "platform/translatedstrings.h"
+#include "settings/options.h"
+#include "stats/optionsettings.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
 #include "util/errors.h"
+#include "util/money.h"
 #include "util/numconv.h"
+#include "util/regional.h"
 
 namespace ashtally::cli {
 
 namespace {
-
-const char* const kValueOptions[] = {
-    "--at",           "--quit",          "--name",        "--email",   "--cig-per-day",
-    "--cig-per-pack", "--cost-per-pack", "--min-per-cig", "--interest"};
-
-struct ExpandArguments {
-    std::map<std::string, std::string> Options;
-    std::optional<std::string> Template;
-};
-
-// arguments = { option | template } ; option = NAME VALUE | NAME "=" VALUE ; "--" ends the
-// options, so a template may start with "--".
-ExpandArguments ParseArguments(const std::vector<std::string>& args) {
-    ExpandArguments parsed;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& word = args[i];
-        if (!optionsEnded && word == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (optionsEnded || word.size() < 2 || word.compare(0, 2, "--") != 0) {
-            if (parsed.Template) {
-                throw UsageError{"expand takes one template; quote it as one argument"};
-            }
-            parsed.Template = word;
-            continue;
-        }
-        const std::size_t equals = word.find('=');
-        const std::string name = word.substr(0, equals);
-        bool known = false;
-        for (const char* option : kValueOptions) {
-            known = known || name == option;
-        }
-        if (!known) {
-            throw UsageError{"unknown option " + name};
-        }
-        if (equals != std::string::npos) {
-            parsed.Options[name] = word.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            parsed.Options[name] = args[++i];
-        } else {
-            throw UsageError{name + " needs a value"};
-        }
-    }
-    if (!parsed.Template) {
-        throw UsageError{"expand needs a template"};
-    }
-    return parsed;
-}
 
 // count = [ "+" ] digit { digit }, at most 4294967295.
 std::uint32_t ParseCount(const std::string& text) {
@@ -91,66 +41,72 @@ std::uint32_t ParseCount(const std::string& text) {
     return static_cast<std::uint32_t>(value);
 }
 
-} // namespace
+// Expands the template for one quitter made of the options given (a new quitter's defaults
+// for the rest, and the default minutes per cigarette and interest) at the moment, and prints
+// the text and a line break.
+int RunExpand(const Arguments& arguments, std::ostream& out, std::ostream& /*err*/) {
+    const RegionalSettings regional = SystemRegionalSettings();
+    const TranslatedStrings strings;
+    const TDateTime now = ClockFrom(arguments)->Now();
+    const auto option = [&arguments](std::string_view name) { return arguments.Value(name); };
 
-int RunExpand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    ExpandArguments parsed;
-    try {
-        parsed = ParseArguments(args);
-    } catch (const UsageError& usage) {
-        err << "error: " << usage.Message << "\n"
-            << "usage: ashtally-cli expand [--at MOMENT] [--quit MOMENT] [--name TEXT] "
-               "[--email TEXT] [--cig-per-day N] [--cig-per-pack N] [--cost-per-pack X] "
-               "[--min-per-cig X] [--interest X] TEMPLATE\n";
-        return 2;
+    Quitter quitter = NewQuitterRecord(strings.Get(sUser), now);
+    if (const std::string* value = option("--quit")) {
+        quitter.QuitDate = ParseMoment(*value);
     }
-    try {
-        const auto option = [&parsed](const char* name) -> const std::string* {
-            const auto found = parsed.Options.find(name);
-            return found == parsed.Options.end() ? nullptr : &found->second;
-        };
-        const RegionalSettings regional = SystemRegionalSettings();
-        const TranslatedStrings strings;
-        const TDateTime now = option("--at") ? ParseMoment(*option("--at")) : SystemClock().Now();
-
-        Quitter quitter = NewQuitterRecord(strings.Get(sUser), now);
-        if (const std::string* value = option("--quit")) {
-            quitter.QuitDate = ParseMoment(*value);
-        }
-        if (const std::string* value = option("--name")) {
-            quitter.Name = *value;
-        }
-        if (const std::string* value = option("--email")) {
-            quitter.EMail = *value;
-        }
-        if (const std::string* value = option("--cig-per-day")) {
-            quitter.CigPerDay = ParseCount(*value);
-        }
-        if (const std::string* value = option("--cig-per-pack")) {
-            quitter.CigPerPack = ParseCount(*value);
-        }
-        if (const std::string* value = option("--cost-per-pack")) {
-            quitter.CostPerPack =
-                RoundHalfEven(StrToFloat(*value, regional.DecimalSeparator) * kMoneyScale);
-        }
-        StatsSettings settings;
-        if (const std::string* value = option("--min-per-cig")) {
-            settings.MinPerCig = StrToFloat(*value, regional.DecimalSeparator);
-            settings.StoredMinPerCig = settings.MinPerCig;
-        }
-        if (const std::string* value = option("--interest")) {
-            settings.InterestRate = StrToFloat(*value, regional.DecimalSeparator);
-        }
-
-        TFormulaParser parser;
-        const StatsContext context(parser, strings, regional, settings);
-        SetStatistics(context, quitter, now);
-        out << ExpandTemplate(context, quitter, *parsed.Template, now) << '\n';
-        return 0;
-    } catch (const std::exception& error) {
-        err << "error: " << error.what() << '\n';
-        return 1;
+    if (const std::string* value = option("--name")) {
+        quitter.Name = *value;
     }
+    if (const std::string* value = option("--email")) {
+        quitter.EMail = *value;
+    }
+    if (const std::string* value = option("--cig-per-day")) {
+        quitter.CigPerDay = ParseCount(*value);
+    }
+    if (const std::string* value = option("--cig-per-pack")) {
+        quitter.CigPerPack = ParseCount(*value);
+    }
+    if (const std::string* value = option("--cost-per-pack")) {
+        quitter.CostPerPack =
+            RoundHalfEven(StrToFloat(*value, regional.DecimalSeparator) * kMoneyScale);
+    }
+    const TOptions defaults(strings, std::string());
+    StatsSettings settings = StatsSettingsFrom(defaults, defaults);
+    if (const std::string* value = option("--min-per-cig")) {
+        settings.MinPerCig = StrToFloat(*value, regional.DecimalSeparator);
+        settings.StoredMinPerCig = settings.MinPerCig;
+    }
+    if (const std::string* value = option("--interest")) {
+        settings.InterestRate = StrToFloat(*value, regional.DecimalSeparator);
+    }
+
+    TFormulaParser parser;
+    const StatsContext context(parser, strings, regional, settings);
+    SetStatistics(context, quitter, now);
+    out << ExpandTemplate(context, quitter, arguments.Words().front(), now) << '\n';
+    return 0;
 }
+
+std::vector<OptionRule> ExpandOptions() {
+    std::vector<OptionRule> options;
+    for (const std::string_view name :
+         {"--at", "--quit", "--name", "--email", "--cig-per-day", "--cig-per-pack",
+          "--cost-per-pack", "--min-per-cig", "--interest"}) {
+        options.push_back({.Name = name});
+    }
+    return options;
+}
+
+[[maybe_unused]] const bool registered = RegisterCommand(
+    {.Name = "expand",
+     .Usage = "[--at MOMENT] [--quit MOMENT] [--name TEXT] [--email TEXT] [--cig-per-day N]\n"
+              "[--cig-per-pack N] [--cost-per-pack X] [--min-per-cig X]\n"
+              "[--interest X] TEMPLATE",
+     .Options = ExpandOptions(),
+     .Positionals = {.Takes = PositionalRule::Count::One, .Name = "template"},
+     .Run = RunExpand,
+     .HelpOrder = 20});
+
+} // namespace
 
 } // namespace ashtally::cli

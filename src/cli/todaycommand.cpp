@@ -1,14 +1,7 @@
-#include "cli/todaycommand.h"
-
+// ashtally-cli today and clipboard: the user's Today text and clipboard text at a moment.
 #include <exception>
-#include <optional>
 
 #include "cli/datafolder.h"
-#include "formula/formulaparser.h"
-#include "platform/systemclock.h"
-#include "platform/systemregional.h"
-#include "platform/translatedstrings.h"
-#include "settings/options.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
 
@@ -16,73 +9,45 @@ namespace ashtally::cli {
 
 namespace {
 
-enum class Page { Today, Clipboard };
-
 // The memo controls turn every lone CR or LF of an option text into CR LF; the pages expand
 // what the memo holds.
 std::string MemoText(const TOptions& options, int index) {
     return ValueToMemoText(OptionValue(options.GetStr(index))).value_or(std::string());
 }
 
-int Run(Page page, const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    DataFolderArguments parsed;
-    try {
-        parsed = ParseDataFolderArguments(args);
-    } catch (const UsageError& usage) {
-        err << "error: " << usage.Message << "\n"
-            << "usage: ashtally-cli " << (page == Page::Today ? "today" : "clipboard")
-            << " [--data-dir DIR] [--at MOMENT]\n";
-        return 2;
-    }
-    try {
-        const RegionalSettings regional = SystemRegionalSettings();
-        const TranslatedStrings strings;
-        const TDateTime now = parsed.At ? ParseMoment(*parsed.At) : SystemClock().Now();
-        DataFolderContents data =
-            LoadDataFolder(DataFolderPath(parsed.DataDir), strings, regional, now);
-        for (const std::string& message : data.Messages) {
-            err << "warning: " << message << '\n';
-        }
-        const TOptions& options = *data.Options;
-        StatsSettings settings;
-        settings.MinPerCig = options.GetReal(oedMinCig);
-        settings.InterestRate = options.GetReal(oedInterest);
-        settings.StoredMinPerCig = options.GetReal(oedMinCig);
-
-        TFormulaParser parser;
-        const StatsContext context(parser, strings, regional, settings);
-        Quitter& user = data.Quitters.front();
-        if (page == Page::Today) {
-            out << StatisticsText(context, user, MemoText(options, omemStats), now) << '\n';
-            return 0;
-        }
-        // The clipboard preview: an error of the statistics is passed on, one of the template
-        // is shown as the text.
-        SetStatistics(context, user, now);
-        std::string text = context.Words.NotQuitYet;
-        if (now >= user.QuitDate) {
-            try {
-                text = ExpandTemplate(context, user, MemoText(options, omemClip), now);
-            } catch (const std::exception& error) {
-                text = error.what();
-            }
-        }
-        out << text << '\n';
-        return 0;
-    } catch (const std::exception& error) {
-        err << "error: " << error.what() << '\n';
-        return 1;
-    }
+// Prints the user's Today text at the moment, as the Today page would show it, and a line
+// break.
+int RunToday(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    OpenedDataFolder folder(arguments, err);
+    out << StatisticsText(folder.Stats, folder.User(), MemoText(folder.Options, omemStats),
+                          folder.Now)
+        << '\n';
+    return 0;
 }
+
+// Prints the user's clipboard text at the moment, as the preview would show it, and a line
+// break: an error of the statistics is passed on, one of the template is shown as the text.
+int RunClipboard(const Arguments& arguments, std::ostream& out, std::ostream& err) {
+    OpenedDataFolder folder(arguments, err);
+    Quitter& user = folder.User();
+    SetStatistics(folder.Stats, user, folder.Now);
+    std::string text = folder.Stats.Words.NotQuitYet;
+    if (folder.Now >= user.QuitDate) {
+        try {
+            text =
+                ExpandTemplate(folder.Stats, user, MemoText(folder.Options, omemClip), folder.Now);
+        } catch (const std::exception& error) {
+            text = error.what();
+        }
+    }
+    out << text << '\n';
+    return 0;
+}
+
+[[maybe_unused]] const bool registered =
+    RegisterCommand(DataFolderCommand("today", RunToday, 30)) &&
+    RegisterCommand(DataFolderCommand("clipboard", RunClipboard, 40));
 
 } // namespace
-
-int RunToday(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return Run(Page::Today, args, out, err);
-}
-
-int RunClipboard(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return Run(Page::Clipboard, args, out, err);
-}
 
 } // namespace ashtally::cli

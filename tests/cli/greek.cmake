@@ -37,3 +37,10 @@ ashtally_add_cli_test(cli_greek_formats_english_words
     ENV LC_ALL= LANG=el_GR.UTF-8 LANGUAGE=en
     ARGS expand ${ann} "<spanshorttext>"
     EXPECT "1 year, 2 months, 5 days, 6 hours and 15 minutes")
+
+# The warnings of the reading are Greek too, around the reading error's own words.
+ashtally_add_cli_test(cli_greek_unread_lines_warning
+    ENV ${greek}
+    ARGS clipboard --data-dir ${data}/custom --at 2024-07-20T14:45:10
+    EXPECT "Unknown function or variable \"HELLO\"."
+    ERROR "^warning: Ορισμένες γραμμές του buddies\\.csv δεν ήταν δυνατό να διαβαστούν και θα διατηρηθούν όπως είναι:\n γραμμή 2: it has 2 fields where 6 are needed\n$")

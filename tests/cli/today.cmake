@@ -49,3 +49,15 @@ ashtally_add_cli_test(cli_today_template_error
 ashtally_add_cli_test(cli_today_unknown_option
     ARGS today --data-dir ${data}/quit --now
     STATUS 2 ERROR "^error: unknown option --now")
+
+# The warnings come in the order the program shows them: the option values that do not read,
+# then the lines of the quitters file that could not be read.
+ashtally_add_cli_test(cli_today_warnings_in_the_programs_order
+    ARGS today --data-dir ${data}/warnings ${at}
+    EXPECT "Ann"
+    ERROR "^warning: P5 edCigsNum\nwarning: Some lines of buddies\\.csv could not be read and will be kept as they are:\n line 2: it has 2 fields where 6 are needed\n$")
+
+# A data file that is there but cannot be read is an error: nothing is shown made of defaults.
+ashtally_add_cli_test(cli_today_unreadable_options
+    ARGS today --data-dir ${data}/unreadable ${at}
+    STATUS 1 ERROR "^error: Cannot read file \"[^\"]*/unreadable/options\\.ini\"[^\n]*\n$")
