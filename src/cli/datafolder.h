@@ -4,7 +4,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "cli/command.h"
 #include "formula/formulaparser.h"
