@@ -18,4 +18,11 @@ void Guard(Handler&& handler) {
     }
 }
 
+// A slot that runs object->handler() under Guard, for connecting a signal straight to one of
+// our handlers: connect(button, &QPushButton::clicked, this, Guarded(this, &Page::Handler)).
+template <class Object>
+auto Guarded(Object* object, void (Object::*handler)()) {
+    return [object, handler] { Guard([object, handler] { (object->*handler)(); }); };
+}
+
 } // namespace ashtally

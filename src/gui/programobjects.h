@@ -9,6 +9,7 @@
 
 #include "formula/formulaparser.h"
 #include "settings/options.h"
+#include "stats/pictureset.h"
 #include "util/clock.h"
 #include "util/numberedstrings.h"
 #include "util/randomlistitem.h"
@@ -16,14 +17,10 @@
 
 namespace ashtally {
 
-// The six picture sets, each a list of picture files found once at start.
-enum class PictureSet { Assorted, Bronze, Green, Gold, Silver, Freedom };
-inline constexpr std::array<const char*, 6> kPictureSetFolders{"assorted", "bronze", "green",
-                                                               "gold",     "silver", "freedom"};
-
 // What exists once per run, before any window and until the last one is gone: the random
-// generator, the option set, the formula evaluator and the picture sets, together with the
-// desktop's clock, regional formats and numbered strings.
+// generator, the option set, the formula evaluator and the six picture sets (each a list of
+// picture files found once at start), together with the desktop's clock, regional formats and
+// numbered strings.
 class ProgramObjects {
 public:
     // The picture sets are read from images/ in imagesFolder.

@@ -16,7 +16,6 @@
 
 #include "gui/mileform.h"
 #include "gui/pages/buddiespage.h"
-#include "gui/pages/todaypage.h"
 #include "gui/quittersmodel.h"
 #include "gui/sidebar.h"
 #include "gui/unreadlinesmessage.h"
@@ -59,13 +58,8 @@ protected:
         return *m_form;
     }
 
-    void Select(int group, int index) {
-        m_form->Side->SelectItem(group, index);
-        QCoreApplication::processEvents();
-    }
-
     // The user Alex, who quit on the given moment, and the buddy Ann.
-    void WriteQuitters(TDateTime userQuit) {
+    void WriteAlexAndAnn(TDateTime userQuit) {
         WriteDataFile("buddies.csv",
                       "\"Alex\",\"\",\"" + std::to_string(userQuit) +
                           "\",\"20\",\"20\",\"5\"\r\n"
@@ -90,7 +84,7 @@ std::vector<UnreadLine> TwelveUnreadLines() {
 TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
     StartInGreek();
     EXPECT_EQ(m_form->windowTitle(), "Ashtally");
-    EXPECT_EQ(m_form->lblTitle->text(), "Σήμερα");
+    EXPECT_EQ(Title(), "Σήμερα");
 
     const std::vector<std::pair<const char*, QString>> controls{
         {"ButtonShowMilestoneWin", "Προβολή παραθύρου εορτής"},
@@ -135,11 +129,11 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
             EXPECT_EQ(qobject_cast<const QAbstractButton*>(control)->text(), greek);
         }
     }
-    EXPECT_EQ(m_form->Today->Copytexttoclipboard1->text(), "Επικόλληση στο πρόχειρο");
+    EXPECT_EQ(Get<QAction>("Copytexttoclipboard1").text(), "Επικόλληση στο πρόχειρο");
 
     const std::vector<std::pair<QAbstractItemModel*, QStringList>> lists{
         {m_form->findChild<QTreeView*>("VSTMile")->model(), {"Ποιός", "Πότε", "Πού"}},
-        {m_form->Buddies->VSTBuddies->model(), {"Όνομα", "Ημέρα κοψίματος"}},
+        {Get<QTreeView>("VSTBuddies").model(), {"Όνομα", "Ημέρα κοψίματος"}},
     };
     for (const auto& [model, columns] : lists) {
         for (int column = 0; column < columns.size(); ++column) {
@@ -147,7 +141,7 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
         }
     }
 
-    const SideBar& side = *m_form->Side;
+    const SideBar& side = Side();
     const std::vector<std::pair<QString, QStringList>> groups{
         {"Πληροφορίες", {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις"}},
         {"Επιλογές",
@@ -164,9 +158,9 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
     }
     // The caption of the selected item is the page title.
     Select(1, 3);
-    EXPECT_EQ(m_form->lblTitle->text(), "Επιλογές γιορτών");
+    EXPECT_EQ(Title(), "Επιλογές γιορτών");
 
-    const TMileForm& mile = *m_form->MileForm;
+    const TMileForm& mile = Get<TMileForm>("MileForm");
     EXPECT_EQ(mile.findChild<QLabel*>("lblTitle")->text(), "Συγχαρητήρια!");
     EXPECT_EQ(mile.findChild<QPushButton*>("btnClose")->text(), "Κλείσιμο");
 }
@@ -176,7 +170,7 @@ TEST_F(GreekTest, AFirstStartTakesTheGreekDefaults) {
     ASSERT_EQ(m_form->Quitters().Count(), 1);
     EXPECT_EQ(m_form->Quitters().At(0).Name, "Χρήστη");
     // A first start's user quits in six months.
-    EXPECT_EQ(m_form->Today->lblStats->toPlainText(), "Δέν έχω κόψει ακόμα το τσιγάρο");
+    EXPECT_EQ(Get<QPlainTextEdit>("lblStats").toPlainText(), "Δέν έχω κόψει ακόμα το τσιγάρο");
 
     EXPECT_EQ(Text("edYear"), "<DiffInYears> χρόνια χωρίς τσιγάρο|Καλή επέτειο <name>! Σήμερα "
                               "συμπληρώνεις <DiffInYears> χρόνια χωρίς τσιγάρο!");
@@ -191,39 +185,39 @@ TEST_F(GreekTest, AFirstStartTakesTheGreekDefaults) {
                 HasSubstr("Why Quit,https://whyquit.com/"));
 
     Select(1, 1);
-    m_form->Buddies->ButtonAdd->click();
+    Get<QPushButton>("ButtonAdd").click();
     ASSERT_EQ(m_form->Quitters().Count(), 2);
     EXPECT_EQ(m_form->Quitters().At(1).Name, "Φίλε");
 
     // No milestone today: the announcement window says so in Greek.
-    m_form->Today->ButtonShowMilestoneWin->click();
-    EXPECT_EQ(m_form->MileForm->findChild<QLabel*>("lblMess")->text(),
+    Get<QPushButton>("ButtonShowMilestoneWin").click();
+    EXPECT_EQ(Get<TMileForm>("MileForm").findChild<QLabel*>("lblMess")->text(),
               "Δεν υπάρχει καμιά γιορτή σήμερα, αλλά να κάτι για να συνεχίσεις την "
               "προσπάθεια...");
 }
 
 TEST_F(GreekTest, TheRemovalQuestionNamesTheBuddyWithoutQuotes) {
-    WriteQuitters(m_clock.Now() - 10);
+    WriteAlexAndAnn(m_clock.Now() - 10);
     StartInGreek();
     Select(1, 1);
     QStringList asked;
-    m_form->Confirm = [&](const QString& question) {
+    Buddies().Confirm = [&](const QString& question) {
         asked << question;
         return false;
     };
-    m_form->Buddies->VSTBuddies->setCurrentIndex(m_form->Quitters().index(1, 0));
-    m_form->Buddies->ButtonRemove->click();
+    Get<QTreeView>("VSTBuddies").setCurrentIndex(m_form->Quitters().index(1, 0));
+    Get<QPushButton>("ButtonRemove").click();
     EXPECT_EQ(asked, QStringList{"Σίγουρα θέλετε να αφαιρεθεί το όνομα Ann από τη λίστα;"});
     EXPECT_EQ(m_form->Quitters().Count(), 2);
 }
 
 TEST_F(GreekTest, TheSpanTextTellsTheTimeInGreekUnits) {
-    WriteQuitters(EncodeDateTime({2024, 10, 9, 8, 28, 58, 0}));
+    WriteAlexAndAnn(EncodeDateTime({2024, 10, 9, 8, 28, 58, 0}));
     StartInGreek();
-    EXPECT_THAT(m_form->Today->lblStats->toPlainText().toStdString(),
+    EXPECT_THAT(Get<QPlainTextEdit>("lblStats").toPlainText().toStdString(),
                 HasSubstr("Έχω σταματήσει το κάπνισμα για 2 χρόνια, 2 μήνες, 2 ημέρες, 2 ώρες, "
                           "1 λεπτό και 2 δευτερόλεπτα ("));
-    EXPECT_THAT(m_form->Today->lblStats->toPlainText().toStdString(),
+    EXPECT_THAT(Get<QPlainTextEdit>("lblStats").toPlainText().toStdString(),
                 HasSubstr("Με λένε Alex, και είμαι εξαρτημένος/η στη νικοτίνη."));
 }
 
@@ -265,11 +259,13 @@ TEST(UnreadLinesTextTest, InEnglishItIsTheCoresMessage) {
 // On every page, at the window's designed size, and in the milestone window, each caption, check
 // box and button is given at least the room its text needs.
 void ExpectNoPageCutsAText(TMainForm& form) {
-    for (int group = 0; group < form.Side->GroupCount(); ++group) {
-        for (int index = 0; index < form.Side->ItemCount(group); ++index) {
-            form.Side->SelectItem(group, index);
+    auto& side = *form.findChild<SideBar*>(QStringLiteral("SideBar"));
+    const auto& notebook = *form.findChild<QStackedWidget*>(QStringLiteral("Notebook"));
+    for (int group = 0; group < side.GroupCount(); ++group) {
+        for (int index = 0; index < side.ItemCount(group); ++index) {
+            side.SelectItem(group, index);
             QCoreApplication::processEvents();
-            const QWidget* page = form.Notebook->currentWidget();
+            const QWidget* page = notebook.currentWidget();
             SCOPED_TRACE(page->objectName().toStdString());
             for (const QWidget* control : page->findChildren<QWidget*>()) {
                 const auto* label = qobject_cast<const QLabel*>(control);
@@ -287,14 +283,15 @@ void ExpectNoPageCutsAText(TMainForm& form) {
             }
         }
     }
-    form.Today->ButtonShowMilestoneWin->click();
+    form.findChild<QPushButton*>(QStringLiteral("ButtonShowMilestoneWin"))->click();
     QCoreApplication::processEvents();
+    auto& mile = *form.findChild<TMileForm*>(QStringLiteral("MileForm"));
     for (const char* name : {"lblTitle", "btnClose"}) {
         SCOPED_TRACE(name);
-        const auto* control = form.MileForm->findChild<QWidget*>(QString::fromLatin1(name));
+        const auto* control = mile.findChild<QWidget*>(QString::fromLatin1(name));
         EXPECT_GE(control->width(), control->minimumSizeHint().width());
     }
-    form.MileForm->hide();
+    mile.hide();
 }
 
 // The Greek texts are longer than the English ones.

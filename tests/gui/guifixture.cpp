@@ -3,7 +3,17 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QImage>
+#include <QLabel>
+
+#include "gui/announcer.h"
+#include "gui/pages/buddiespage.h"
+#include "gui/pages/emailpage.h"
+#include "gui/pages/programoptionspage.h"
+#include "gui/pages/todaypage.h"
+#include "gui/sidebar.h"
+#include "gui/traycontroller.h"
 
 namespace ashtally::testing {
 
@@ -39,6 +49,54 @@ bool GuiFixture::Close() {
     const bool closed = m_form->close();
     QCoreApplication::processEvents();
     return closed;
+}
+
+SideBar& GuiFixture::Side() const {
+    return Get<SideBar>("SideBar");
+}
+
+TodayPage& GuiFixture::Today() const {
+    return Get<TodayPage>("TabToday");
+}
+
+BuddiesPage& GuiFixture::Buddies() const {
+    return Get<BuddiesPage>("TabBuddies");
+}
+
+EmailPage& GuiFixture::Email() const {
+    return Get<EmailPage>("TabEmail");
+}
+
+ProgramOptionsPage& GuiFixture::Setup() const {
+    return Get<ProgramOptionsPage>("TabSetup");
+}
+
+TrayController& GuiFixture::Tray() const {
+    return Get<TrayController>("TrayController");
+}
+
+Announcer& GuiFixture::Announce() const {
+    return Get<Announcer>("Announcer");
+}
+
+QString GuiFixture::Title() const {
+    // The milestone window has a title strip of the same names; the main window's own is the
+    // one among its direct children.
+    const auto* strip =
+        m_form->findChild<QFrame*>(QStringLiteral("Panel"), Qt::FindDirectChildrenOnly);
+    return strip->findChild<QLabel*>(QStringLiteral("lblTitle"))->text();
+}
+
+void GuiFixture::Select(int group, int index) {
+    Side().SelectItem(group, index);
+    QCoreApplication::processEvents();
+}
+
+void GuiFixture::WriteQuitters(TDateTime userQuit) const {
+    WriteDataFile("buddies.csv", "\"Alex\",\"\",\"" + std::to_string(userQuit) +
+                                     "\",\"20\",\"20\",\"5\"\r\n"
+                                     "\"Ann\",\"ann@example.org\",\"45000\",\"10\",\"20\",\"6\"\r\n"
+                                     "\"Bob\",\"\",\"45100\",\"30\",\"25\",\"8\"\r\n");
 }
 
 void GuiFixture::AddPicture(const std::string& set, const std::string& name) const {

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "gui/errordisplay.h"
 #include "gui/mainform.h"
@@ -24,7 +26,26 @@ inline void PrintTo(const QStringList& list, std::ostream* out) {
 }
 QT_END_NAMESPACE
 
+namespace ashtally {
+class Announcer;
+class BuddiesPage;
+class EmailPage;
+class ProgramOptionsPage;
+class SideBar;
+class TodayPage;
+class TrayController;
+} // namespace ashtally
+
 namespace ashtally::testing {
+
+// Where side-bar items sit: {group, index}.
+inline constexpr std::pair<int, int> kToday{0, 0};
+inline constexpr std::pair<int, int> kMilestones{0, 1};
+inline constexpr std::pair<int, int> kLinks{0, 4};
+inline constexpr std::pair<int, int> kMe{1, 0};
+inline constexpr std::pair<int, int> kMyBuddies{1, 1};
+inline constexpr std::pair<int, int> kProgramOptions{1, 2};
+inline constexpr std::pair<int, int> kMilestoneOptions{1, 3};
 
 // A main window over a temporary data folder, with the clock standing still and every error
 // box recorded instead of shown.
@@ -51,6 +72,35 @@ protected:
     T* Find(const char* name) const {
         return m_form->findChild<T*>(QString::fromLatin1(name));
     }
+    // As Find, for what must be there: a missing one fails the test.
+    template <class T>
+    T& Get(const char* name) const {
+        T* found = Find<T>(name);
+        if (found == nullptr) {
+            throw std::logic_error(std::string("the main window has no ") + name);
+        }
+        return *found;
+    }
+
+    // The units of the main window, found by their object names.
+    SideBar& Side() const;
+    TodayPage& Today() const;
+    BuddiesPage& Buddies() const;
+    EmailPage& Email() const;
+    ProgramOptionsPage& Setup() const;
+    TrayController& Tray() const;
+    Announcer& Announce() const;
+    // The text of the main window's title strip.
+    QString Title() const;
+
+    // Selects a side-bar item, {group, index}, as a click does.
+    void Select(int group, int index);
+    void Select(std::pair<int, int> item) { Select(item.first, item.second); }
+
+    // Writes a quitters file: the user Alex quit on the given moment; Ann and Bob are buddies.
+    void WriteQuitters(TDateTime userQuit) const;
+
+    TDateTime Now() const { return m_clock.Now(); }
 
     QTemporaryDir m_home;
     FixedClock m_clock{EncodeDateTime({2026, 12, 11, 10, 30, 0, 0})};

@@ -17,11 +17,12 @@
 
 #include <gmock/gmock.h>
 
+#include "gui/announcer.h"
+#include "gui/maincontext.h"
 #include "gui/mileform.h"
 #include "gui/pages/emailpage.h"
-#include "gui/pages/milestoneoptionspage.h"
-#include "gui/pages/todaypage.h"
-#include "gui/sidebar.h"
+#include "gui/pages/programoptionspage.h"
+#include "gui/traycontroller.h"
 #include "guifixture.h"
 
 namespace ashtally::testing {
@@ -55,49 +56,45 @@ protected:
         Start();
     }
 
-    void Select(int group, int index) {
-        m_form->Side->SelectItem(group, index);
-        QCoreApplication::processEvents();
-    }
-
-    TMileForm& Mile() const { return *m_form->MileForm; }
+    TMileForm& Mile() const { return Get<TMileForm>("MileForm"); }
+    QTimer& PopupTimer() const { return Get<QTimer>("PopupTimer"); }
 };
 
 TEST_F(NotifyTest, TodaysMilestoneIsAnnouncedOnceUntilTheListIsRebuilt) {
     StartWithDaysRuleOnly(Line("Alex", 100, 8.0 / 24)); // day 100 came at 08:00 today
     EXPECT_FALSE(Mile().isVisible());
-    m_form->CheckMilestonePopup();
+    Announce().CheckMilestonePopup();
     ASSERT_TRUE(Mile().isVisible());
     EXPECT_EQ(Mile().windowTitle(), "100 days quit");
     EXPECT_EQ(Mile().findChild<QLabel*>("lblMess")->text(),
               "Great going Alex! You've been quit 100 days!");
 
     Mile().hide();
-    m_form->CheckMilestonePopup();
+    Announce().CheckMilestonePopup();
     EXPECT_FALSE(Mile().isVisible());
 
     // Any edit marks the list; the next rebuild lets today's milestone come once more.
-    m_form->Mile.MilestonesDirty = true;
+    m_form->Context().Mile.MilestonesDirty = true;
     Select(0, 4);
     Select(0, 0);
-    m_form->CheckMilestonePopup();
+    Announce().CheckMilestonePopup();
     EXPECT_TRUE(Mile().isVisible());
 }
 
 TEST_F(NotifyTest, ThePopupTimerAnnouncesByItself) {
     StartWithDaysRuleOnly(Line("Alex", 100, 10.0 / 24));
-    EXPECT_TRUE(m_form->PopupTimer->isActive());
-    EXPECT_EQ(m_form->PopupTimer->interval(), 1500);
+    EXPECT_TRUE(PopupTimer().isActive());
+    EXPECT_EQ(PopupTimer().interval(), 1500);
     QTRY_VERIFY_WITH_TIMEOUT(Mile().isVisible(), 10000);
     EXPECT_EQ(Mile().windowTitle(), "100 days quit");
 }
 
 TEST_F(NotifyTest, YesterdaysMilestoneIsNotAnnouncedAndTheButtonEncourages) {
     StartWithDaysRuleOnly(Line("Alex", 101, 8.0 / 24)); // day 100 came yesterday
-    m_form->CheckMilestonePopup();
+    Announce().CheckMilestonePopup();
     EXPECT_FALSE(Mile().isVisible());
 
-    m_form->Today->ButtonShowMilestoneWin->click();
+    Get<QPushButton>("ButtonShowMilestoneWin").click();
     ASSERT_TRUE(Mile().isVisible());
     EXPECT_EQ(Mile().windowTitle(), "Congratulations!");
     EXPECT_EQ(Mile().findChild<QLabel*>("lblMess")->text(),
@@ -106,12 +103,12 @@ TEST_F(NotifyTest, YesterdaysMilestoneIsNotAnnouncedAndTheButtonEncourages) {
 
 TEST_F(NotifyTest, ABuddyWithExactlyTheUsersNameCountsAndOneInAnotherCaseDoesNot) {
     StartWithDaysRuleOnly(Line("Alex", 30, 0.5) + Line("alex", 100, 8.0 / 24));
-    m_form->CheckMilestonePopup();
+    Announce().CheckMilestonePopup();
     EXPECT_FALSE(Mile().isVisible());
     m_form.reset();
 
     StartWithDaysRuleOnly(Line("Alex", 30, 0.5) + Line("Alex", 100, 8.0 / 24));
-    m_form->CheckMilestonePopup();
+    Announce().CheckMilestonePopup();
     EXPECT_TRUE(Mile().isVisible());
 }
 
@@ -121,12 +118,12 @@ TEST_F(NotifyTest, TheEmailPageListsReachedMilestonesAndHandsOneToTheMailProgram
                           Line("Ann", 103, 0.25, "a@x.org; b@x.org,,c@x.org") +
                           Line("Bob", 50, 0.5));
     Select(0, 2);
-    QListWidget* box = m_form->Email->EmailBox;
+    QListWidget* box = &Get<QListWidget>("EmailBox");
     ASSERT_EQ(box->count(), 1);
     EXPECT_EQ(box->item(0)->text(), "Ann - 100 days quit");
 
     // Nothing selected: nothing happens.
-    m_form->ButtonPrepareEmailsClick();
+    Email().ButtonPrepareEmailsClick();
 
     // A stand-in mail program on PATH records its arguments.
     const QString bin = m_home.path() + QStringLiteral("/bin");
@@ -141,7 +138,7 @@ TEST_F(NotifyTest, TheEmailPageListsReachedMilestonesAndHandsOneToTheMailProgram
     qputenv("PATH", bin.toUtf8() + ':' + path);
 
     box->setCurrentRow(0);
-    m_form->Email->ButtonPrepareEmails->click();
+    Get<QPushButton>("ButtonPrepareEmails").click();
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(bin + QStringLiteral("/arguments")), 5000);
     QTest::qWait(200);
     qputenv("PATH", path);
@@ -164,8 +161,8 @@ TEST_F(NotifyTest, WithoutAMailProgramTheUserIsTold) {
     Select(0, 2);
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", (m_home.path() + QStringLiteral("/nothing-here")).toUtf8());
-    m_form->Email->EmailBox->setCurrentRow(0);
-    m_form->Email->ButtonPrepareEmails->click();
+    Get<QListWidget>("EmailBox").setCurrentRow(0);
+    Get<QPushButton>("ButtonPrepareEmails").click();
     QTRY_COMPARE_WITH_TIMEOUT(m_errors.Messages.size(), 1, 5000);
     qputenv("PATH", path);
     EXPECT_THAT(m_errors.Messages[0].toStdString(), HasSubstr("xdg-email"));
@@ -174,51 +171,51 @@ TEST_F(NotifyTest, WithoutAMailProgramTheUserIsTold) {
 TEST_F(NotifyTest, MinimisingSlowsTheMilestoneCheckAndStopsTheRefreshUntilRestored) {
     WriteDataFile("options.ini", "[Options]\r\nUpdateTimer=60000\r\n");
     Start();
-    ASSERT_TRUE(m_form->Timer->isActive());
-    EXPECT_EQ(m_form->PopupTimer->interval(), 1500);
+    ASSERT_TRUE(Get<QTimer>("Timer").isActive());
+    EXPECT_EQ(PopupTimer().interval(), 1500);
 
-    m_form->HideApplication();
-    EXPECT_TRUE(m_form->ApplicationHidden());
-    EXPECT_FALSE(m_form->Timer->isActive());
-    EXPECT_TRUE(m_form->PopupTimer->isActive());
-    EXPECT_EQ(m_form->PopupTimer->interval(), 60000);
+    Tray().HideApplication();
+    EXPECT_TRUE(Tray().ApplicationHidden());
+    EXPECT_FALSE(Get<QTimer>("Timer").isActive());
+    EXPECT_TRUE(PopupTimer().isActive());
+    EXPECT_EQ(PopupTimer().interval(), 60000);
     // Without a notification area the window stays a normal minimised window.
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         QCoreApplication::processEvents();
         EXPECT_TRUE(m_form->isVisible());
     }
 
-    m_form->ShowApplication();
-    EXPECT_FALSE(m_form->ApplicationHidden());
-    EXPECT_TRUE(m_form->Timer->isActive());
-    EXPECT_EQ(m_form->PopupTimer->interval(), 1500);
+    Tray().ShowApplication();
+    EXPECT_FALSE(Tray().ApplicationHidden());
+    EXPECT_TRUE(Get<QTimer>("Timer").isActive());
+    EXPECT_EQ(PopupTimer().interval(), 1500);
 }
 
 TEST_F(NotifyTest, AnUpdateTimerOfZeroRestsTheCheckWhileMinimised) {
     WriteDataFile("options.ini", "[Options]\r\nUpdateTimer=0\r\n");
     Start();
-    m_form->HideApplication();
-    EXPECT_FALSE(m_form->PopupTimer->isActive());
-    m_form->ShowApplication();
-    EXPECT_TRUE(m_form->PopupTimer->isActive());
+    Tray().HideApplication();
+    EXPECT_FALSE(PopupTimer().isActive());
+    Tray().ShowApplication();
+    EXPECT_TRUE(PopupTimer().isActive());
 }
 
 TEST_F(NotifyTest, ARightClickOnTheIconCopiesTheUsersClipboardText) {
     WriteDataFile("buddies.csv", Line("Alex", 30, 0.5) + Line("Ann", 103, 0.25));
     Start();
-    m_form->Today->cbBuddyBox->setCurrentIndex(1);
-    m_form->findChild<QPlainTextEdit*>("memClip")->setPlainText("<name> <TRUNC(DiffInDays)>");
-    m_form->TrayIconClick(false);
+    Get<QComboBox>("cbBuddyBox").setCurrentIndex(1);
+    Get<QPlainTextEdit>("memClip").setPlainText("<name> <TRUNC(DiffInDays)>");
+    Tray().TrayIconClick(false);
     EXPECT_NE(QGuiApplication::clipboard()->text(), "Alex 29");
-    m_form->TrayIconClick(true);
+    Tray().TrayIconClick(true);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "Alex 29");
 }
 
 TEST_F(NotifyTest, RunOnStartupWritesReadsAndDeletesTheAutostartEntry) {
     Start();
-    m_form->ProgramPath = "/opt/Ash Tally/bin/ashtally";
+    Setup().ProgramPath = "/opt/Ash Tally/bin/ashtally";
     const QString entry = m_home.path() + QStringLiteral("/config/autostart/Ashtally.desktop");
-    QCheckBox* box = m_form->findChild<QCheckBox*>("cbRunStartup");
+    QCheckBox* box = &Get<QCheckBox>("cbRunStartup");
 
     Select(1, 2);
     EXPECT_FALSE(box->isChecked());

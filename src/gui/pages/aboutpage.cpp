@@ -10,7 +10,7 @@
 
 namespace ashtally {
 
-AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
+AboutPage::AboutPage(QWidget* parent) : NotebookPage(parent) {
     setObjectName(QStringLiteral("TabAbout"));
 
     lblProgram = new QLabel(this);
@@ -39,6 +39,7 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
     memDisclaimer->setReadOnly(true);
     memDisclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memDisclaimer->setTabChangesFocus(true);
+    memDisclaimer->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     auto* credits = new QGridLayout;
     credits->addWidget(Label4, 0, 0);

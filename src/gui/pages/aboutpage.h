@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/pages/notebookpage.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -10,7 +10,7 @@ namespace ashtally {
 class LinkLabel;
 
 // Page 7: the program's name and version, credits and the disclaimer.
-class AboutPage : public QWidget {
+class AboutPage : public NotebookPage {
     Q_OBJECT
 
 public:
@@ -19,6 +19,7 @@ public:
     // The texts are set when the window is first shown.
     void SetTexts();
 
+private:
     QLabel* lblProgram;
     QLabel* Label4;
     QLabel* lblProgrammer;

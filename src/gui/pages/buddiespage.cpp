@@ -1,18 +1,29 @@
 #include "gui/pages/buddiespage.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "gui/currencyedit.h"
+#include "gui/guard.h"
+#include "gui/maincontext.h"
+#include "gui/programobjects.h"
+#include "gui/quittersmodel.h"
+#include "platform/systemclock.h"
+#include "util/numberedstrings.h"
 
 namespace ashtally {
 
@@ -33,9 +44,22 @@ QLabel* Caption(const QString& text, const char* name, QWidget* buddy, QWidget* 
     return label;
 }
 
+// Whether the keyboard focus is in the control or in a pop-up of its own, such as the
+// calendar of a date edit, whose choice reaches the control while the pop-up has the focus.
+bool HasFocusWithin(const QWidget* control) {
+    for (const QWidget* widget = QApplication::focusWidget(); widget != nullptr;
+         widget = widget->parentWidget()) {
+        if (widget == control) {
+            return true;
+        }
+    }
+    return control->hasFocus();
+}
+
 } // namespace
 
-BuddiesPage::BuddiesPage(QWidget* parent) : QWidget(parent) {
+BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
+    : NotebookPage(parent), m_context(context) {
     setObjectName(QStringLiteral("TabBuddies"));
 
     edName = new QLineEdit(this);
@@ -84,6 +108,11 @@ BuddiesPage::BuddiesPage(QWidget* parent) : QWidget(parent) {
     VSTBuddies->setSortingEnabled(false);
     VSTBuddies->setAllColumnsShowFocus(true);
     VSTBuddies->header()->setSectionsMovable(true);
+    VSTBuddies->setModel(&m_context.Quitters);
+    VSTBuddies->header()->setSectionResizeMode(QuittersModel::NameColumn, QHeaderView::Stretch);
+    VSTBuddies->header()->setStretchLastSection(false);
+    VSTBuddies->header()->setSectionResizeMode(QuittersModel::QuitDateColumn,
+                                               QHeaderView::ResizeToContents);
 
     ButtonAdd = new QPushButton(tr("Add quit buddy"), this);
     ButtonAdd->setObjectName(QStringLiteral("ButtonAdd"));
@@ -111,12 +140,131 @@ BuddiesPage::BuddiesPage(QWidget* parent) : QWidget(parent) {
     setTabOrder(edEmail, VSTBuddies);
     setTabOrder(VSTBuddies, ButtonAdd);
     setTabOrder(ButtonAdd, ButtonRemove);
+
+    Confirm = [this](const QString& question) {
+        return QMessageBox::question(this, window()->windowTitle(), question,
+                                     QMessageBox::Ok | QMessageBox::Cancel,
+                                     QMessageBox::Cancel) == QMessageBox::Ok;
+    };
+    connect(VSTBuddies->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) {
+                Guard([&] { VSTBuddiesFocusChanged(current.isValid() ? current.row() : -1); });
+            });
+    connect(ButtonAdd, &QPushButton::clicked, this, Guarded(this, &BuddiesPage::ButtonAddClick));
+    connect(ButtonRemove, &QPushButton::clicked, this,
+            Guarded(this, &BuddiesPage::ButtonRemoveClick));
+    ConnectEditor();
+}
+
+void BuddiesPage::ConnectEditor() {
+    const auto changed = [this](QWidget* control) {
+        return [this, control] { Guard([this, control] { BuddyDataChange(control); }); };
+    };
+    connect(edName, &QLineEdit::textChanged, this, changed(edName));
+    connect(edEmail, &QLineEdit::textChanged, this, changed(edEmail));
+    connect(edDate, &QDateEdit::dateChanged, this, changed(edDate));
+    connect(edTime, &QTimeEdit::timeChanged, this, changed(edTime));
+    connect(edCigPerDay, &QSpinBox::valueChanged, this, changed(edCigPerDay));
+    connect(edCigPerPack, &QSpinBox::valueChanged, this, changed(edCigPerPack));
+    connect(edPricePerPack, &CurrencyEdit::moneyChanged, this, changed(edPricePerPack));
 }
 
 void BuddiesPage::SetListVisible(bool visible) {
     VSTBuddies->setVisible(visible);
     ButtonAdd->setVisible(visible);
     ButtonRemove->setVisible(visible);
+}
+
+void BuddiesPage::ShowMe(bool me) {
+    if (me) {
+        ShowUser();
+    }
+    SetListVisible(!me);
+}
+
+void BuddiesPage::StartFocusTracking() {
+    FocusTracking = true;
+    ShowUser();
+}
+
+void BuddiesPage::ShowUser() {
+    if (m_context.User == nullptr) {
+        return;
+    }
+    const int row = m_context.Quitters.RowOf(m_context.User);
+    VSTBuddies->setCurrentIndex(m_context.Quitters.index(row, 0));
+    // Focusing the row that is already focused announces nothing: load it anyway.
+    VSTBuddiesFocusChanged(row);
+}
+
+void BuddiesPage::FocusRow(int row) {
+    VSTBuddies->setCurrentIndex(m_context.Quitters.index(row, 0));
+    VSTBuddies->selectionModel()->select(m_context.Quitters.index(row, 0),
+                                         QItemSelectionModel::ClearAndSelect |
+                                             QItemSelectionModel::Rows);
+}
+
+void BuddiesPage::VSTBuddiesFocusChanged(int row) {
+    if (!FocusTracking || row < 0 || row >= m_context.Quitters.Count()) {
+        return;
+    }
+    const Quitter& quitter = m_context.Quitters.At(row);
+    EditsEnabled = false;
+    const QDateTime quitDate = ToQDateTime(quitter.QuitDate);
+    edName->setText(QString::fromStdString(quitter.Name));
+    edEmail->setText(QString::fromStdString(quitter.EMail));
+    edDate->setDate(quitDate.date());
+    edTime->setTime(quitDate.time());
+    edCigPerDay->setValue(static_cast<int>(quitter.CigPerDay));
+    edCigPerPack->setValue(static_cast<int>(quitter.CigPerPack));
+    edPricePerPack->SetMoney(quitter.CostPerPack);
+    EditsEnabled = true;
+}
+
+void BuddiesPage::BuddyDataChange(QWidget* changed) {
+    // Only what the user types counts; the program filling the editor is no edit.
+    if (!EditsEnabled || changed == nullptr || !HasFocusWithin(changed)) {
+        return;
+    }
+    const QModelIndex focused = VSTBuddies->currentIndex();
+    if (!focused.isValid()) {
+        return;
+    }
+    Quitter& quitter = m_context.Quitters.At(focused.row());
+    quitter.Name = edName->text().toStdString();
+    quitter.QuitDate = ToDateTime(QDateTime(edDate->date(), edTime->time()));
+    quitter.CigPerDay = static_cast<std::uint32_t>(std::max(0, edCigPerDay->value()));
+    quitter.CigPerPack = static_cast<std::uint32_t>(std::max(0, edCigPerPack->value()));
+    quitter.CostPerPack = edPricePerPack->Money();
+    quitter.EMail = edEmail->text().toStdString();
+    m_context.Quitters.Refresh(focused.row());
+    m_context.Mile.MilestonesDirty = true;
+}
+
+void BuddiesPage::ButtonAddClick() {
+    m_context.Mile.MilestonesDirty = true;
+    FocusRow(m_context.NewQuitter(false));
+    emit quittersChanged();
+}
+
+void BuddiesPage::ButtonRemoveClick() {
+    const QModelIndex focused = VSTBuddies->currentIndex();
+    if (!focused.isValid() || focused.row() == 0) {
+        return;
+    }
+    const Quitter& quitter = m_context.Quitters.At(focused.row());
+    QString question = QString::fromStdString(m_context.Program.Strings.Get(sConfirmRemove));
+    question.replace(QStringLiteral("%s"), QString::fromStdString(quitter.Name));
+    if (!Confirm(question)) {
+        return;
+    }
+    m_context.Mile.MilestonesDirty = true;
+    FocusTracking = false;
+    m_context.Quitters.Remove(focused.row());
+    FocusTracking = true;
+    FocusRow(0);
+    VSTBuddiesFocusChanged(0);
+    emit quittersChanged();
 }
 
 } // namespace ashtally

@@ -6,9 +6,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/errordisplay.h"
+#include "gui/guard.h"
+#include "gui/maincontext.h"
+#include "gui/programobjects.h"
+#include "gui/quittersmodel.h"
+#include "platform/mailcomposer.h"
+#include "stats/congratulationmail.h"
+#include "util/randomlistitem.h"
+
 namespace ashtally {
 
-EmailPage::EmailPage(QWidget* parent) : QWidget(parent) {
+EmailPage::EmailPage(MainContext& context, QWidget* parent)
+    : NotebookPage(parent), m_context(context),
+      m_mail(new MailComposer(QStringLiteral("xdg-email"), this)) {
     setObjectName(QStringLiteral("TabEmail"));
 
     EmailBox = new QListWidget(this);
@@ -30,6 +41,44 @@ EmailPage::EmailPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(LabelMilesToCeleb);
     layout->addWidget(EmailBox, 1);
     layout->addLayout(buttons);
+
+    connect(ButtonPrepareEmails, &QPushButton::clicked, this,
+            Guarded(this, &EmailPage::ButtonPrepareEmailsClick));
+}
+
+void EmailPage::Enter() {
+    m_context.BuildMilestones();
+    FillEmailList();
+}
+
+void EmailPage::FillEmailList() {
+    EmailBox->clear();
+    m_due.clear();
+    const TDateTime now = m_context.Now();
+    for (int row = 0; row < m_context.Quitters.Count(); ++row) {
+        const Milestone* due = m_context.Mile.List.LatestDue(m_context.Quitters.At(row).Name, now);
+        if (due == nullptr) {
+            continue;
+        }
+        EmailBox->addItem(QString::fromStdString(due->Who + " - " + due->ShortText));
+        m_due.push_back(*due);
+    }
+}
+
+void EmailPage::ButtonPrepareEmailsClick() {
+    const QListWidgetItem* item = EmailBox->currentItem();
+    if (item == nullptr || !item->isSelected()) {
+        return;
+    }
+    const Milestone& due = m_due.at(static_cast<std::size_t>(EmailBox->row(item)));
+    const MailMessage message = CongratulationMail(
+        due, m_context.TodayText().toStdString(),
+        RandomListItem(m_context.Program.Pictures(PictureSet::Assorted), m_context.Program.Random));
+    m_mail->Compose(message, [](bool ok, const QString& problem) {
+        if (!ok) {
+            ReportError(problem);
+        }
+    });
 }
 
 } // namespace ashtally

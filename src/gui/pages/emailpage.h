@@ -1,6 +1,9 @@
 #pragma once
 
-#include <QWidget>
+#include <vector>
+
+#include "gui/pages/notebookpage.h"
+#include "stats/milestone.h"
 
 class QLabel;
 class QListWidget;
@@ -8,12 +11,32 @@ class QPushButton;
 
 namespace ashtally {
 
-// Page 2: each quitter's latest milestone, and a congratulation mail for the selected one.
-class EmailPage : public QWidget {
+class MailComposer;
+class MainContext;
+
+// Page 2: each quitter's latest milestone reached, and a congratulation mail for the selected
+// one, handed to the desktop's mail program.
+class EmailPage : public NotebookPage {
     Q_OBJECT
 
 public:
-    explicit EmailPage(QWidget* parent = nullptr);
+    explicit EmailPage(MainContext& context, QWidget* parent = nullptr);
+
+    // Rebuilds an out-of-date milestone list and fills the list again.
+    void Enter() override;
+
+    // One item per quitter, in list order, with that quitter's latest milestone reached.
+    void FillEmailList();
+    // Hands the congratulation mail for the selected item to the mail program; nothing
+    // selected, nothing happens. A mail program that cannot start is reported.
+    void ButtonPrepareEmailsClick();
+
+private:
+    MainContext& m_context;
+    MailComposer* m_mail;
+    // The milestone of each item, copied, so that a rebuild of the list in between can never
+    // leave an item pointing nowhere.
+    std::vector<Milestone> m_due;
 
     QLabel* LabelMilesToCeleb;
     QListWidget* EmailBox;

@@ -7,7 +7,7 @@
 
 namespace ashtally {
 
-LinksPage::LinksPage(QWidget* parent) : QWidget(parent) {
+LinksPage::LinksPage(QWidget* parent) : NotebookPage(parent) {
     setObjectName(QStringLiteral("TabLinks"));
 
     Label1 = new QLabel(tr("Links:"), this);
@@ -30,6 +30,14 @@ LinksPage::LinksPage(QWidget* parent) : QWidget(parent) {
         layout->addSpacing(10);
     }
     layout->addStretch(1);
+}
+
+void LinksPage::SetLinks(std::string_view linksText) {
+    const std::array<Link, kLinkCount> links = ParseLinks(linksText);
+    for (std::size_t i = 0; i < Links.size(); ++i) {
+        Links[i]->SetLink(QString::fromStdString(links[i].Caption),
+                          QString::fromStdString(links[i].Target));
+    }
 }
 
 } // namespace ashtally

@@ -1,8 +1,10 @@
 #pragma once
 
-#include <QWidget>
-
 #include <array>
+#include <string_view>
+
+#include "gui/pages/notebookpage.h"
+#include "settings/linkstext.h"
 
 class QLabel;
 
@@ -11,14 +13,18 @@ namespace ashtally {
 class LinkLabel;
 
 // Page 3: up to six links built from the links text.
-class LinksPage : public QWidget {
+class LinksPage : public NotebookPage {
     Q_OBJECT
 
 public:
     explicit LinksPage(QWidget* parent = nullptr);
 
+    // Shows the links of the links text; the slots it leaves empty are cleared.
+    void SetLinks(std::string_view linksText);
+
+private:
     QLabel* Label1;
-    std::array<LinkLabel*, 6> Links{};
+    std::array<LinkLabel*, kLinkCount> Links{};
 };
 
 } // namespace ashtally

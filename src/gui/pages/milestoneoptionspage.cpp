@@ -15,6 +15,9 @@
 #include <limits>
 
 #include "gui/currencyedit.h"
+#include "gui/maincontext.h"
+#include "gui/programobjects.h"
+#include "settings/options.h"
 
 namespace ashtally {
 
@@ -67,7 +70,8 @@ QDoubleSpinBox* DecimalEdit(QWidget* parent, const char* name) {
 
 } // namespace
 
-MilestoneOptionsPage::MilestoneOptionsPage(QWidget* parent) : QWidget(parent) {
+MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent)
+    : NotebookPage(parent), m_context(context) {
     setObjectName(QStringLiteral("TabMilSetup"));
 
     auto* content = new QWidget;
@@ -180,6 +184,40 @@ MilestoneOptionsPage::MilestoneOptionsPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
+
+    connect(buttonSetDef, &QPushButton::clicked, this, &MilestoneOptionsPage::setDefaultsRequested);
+}
+
+MilestoneSettings MilestoneOptionsPage::MilestoneSettingsShown() const {
+    MilestoneSettings settings;
+    settings.Do72 = cbDo72->isChecked();
+    settings.Do72Template = edDo72->text().toStdString();
+    settings.DoCigs = cbDoCigs->isChecked();
+    settings.CigsNum = edCigsNum->value();
+    settings.CigsTemplate = edDoCigs->text().toStdString();
+    settings.DoMoney = cbMoney->isChecked();
+    settings.MoneyCount = edMoneyCount->Money();
+    settings.MoneyTemplate = edMoney->text().toStdString();
+    settings.DoLife = cbLife->isChecked();
+    settings.LifeNum = edLifeNum->value();
+    settings.LifeTemplate = edLife->text().toStdString();
+    settings.DoDays = cbDays->isChecked();
+    settings.DaysNum = edDaysNum->value();
+    settings.DaysTemplate = edDays->text().toStdString();
+    settings.DoMonths = cbMonths->isChecked();
+    settings.MonthNum = edMonthNum->value();
+    settings.MonthsTemplate = edMonths->text().toStdString();
+    settings.DoYear = cbYear->isChecked();
+    settings.YearTemplate = edYear->text().toStdString();
+    return settings;
+}
+
+StatsSettings MilestoneOptionsPage::StatsSettingsShown() const {
+    StatsSettings settings;
+    settings.MinPerCig = edMinCig->value();
+    settings.InterestRate = edInterest->value();
+    settings.StoredMinPerCig = m_context.Program.Options->GetReal(oedMinCig);
+    return settings;
 }
 
 } // namespace ashtally

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/pages/notebookpage.h"
+#include "stats/milestonerules.h"
+#include "stats/statscontext.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -12,14 +14,29 @@ class QSpinBox;
 namespace ashtally {
 
 class CurrencyEdit;
+class MainContext;
 
 // Page 5: the seven milestone rules with their steps and texts, the minutes of life per
 // cigarette, the interest rate and "Set Defaults". Every control is named after its option.
-class MilestoneOptionsPage : public QWidget {
+// While the program runs, the rules and the statistics read their settings from here.
+class MilestoneOptionsPage : public NotebookPage {
     Q_OBJECT
 
 public:
-    explicit MilestoneOptionsPage(QWidget* parent = nullptr);
+    explicit MilestoneOptionsPage(MainContext& context, QWidget* parent = nullptr);
+
+    // The rules' settings as the page shows them right now.
+    MilestoneSettings MilestoneSettingsShown() const;
+    // The statistics settings as the page shows them right now; the minutes per cigarette of
+    // the life text follow the option set instead.
+    StatsSettings StatsSettingsShown() const;
+
+signals:
+    // "Set Defaults" was clicked.
+    void setDefaultsRequested();
+
+private:
+    MainContext& m_context;
 
     QCheckBox* cbDo72;
     QLineEdit* edDo72;

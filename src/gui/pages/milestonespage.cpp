@@ -1,28 +1,46 @@
 #include "gui/pages/milestonespage.h"
 
-#include <QHeaderView>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "gui/maincontext.h"
+#include "gui/milestonesmodel.h"
+
 namespace ashtally {
 
-MilestonesPage::MilestonesPage(QWidget* parent) : QWidget(parent) {
+namespace {
+
+// How often the rows' styles are looked at again while the page is shown.
+constexpr int kStyleInterval = 30000;
+
+} // namespace
+
+MilestonesPage::MilestonesPage(MainContext& context, QWidget* parent)
+    : NotebookPage(parent), m_context(context) {
     setObjectName(QStringLiteral("TabMilestones"));
 
     VSTMile = new QTreeView(this);
     VSTMile->setObjectName(QStringLiteral("VSTMile"));
-    VSTMile->setRootIsDecorated(false);
-    VSTMile->setItemsExpandable(false);
-    VSTMile->setUniformRowHeights(true);
-    VSTMile->setSelectionBehavior(QAbstractItemView::SelectRows);
-    VSTMile->setSelectionMode(QAbstractItemView::SingleSelection);
-    VSTMile->setSortingEnabled(false);
-    VSTMile->setAllColumnsShowFocus(true);
-    VSTMile->header()->setSectionsMovable(true);
-    VSTMile->header()->setStretchLastSection(true);
+    VSTMile->setModel(&m_context.MileModel);
+    MilestonesModel::SetUpView(VSTMile);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(VSTMile);
+
+    // Rows turn grey, and lose today's bold, as time passes without a rebuild.
+    auto* styleTimer = new QTimer(this);
+    styleTimer->setInterval(kStyleInterval);
+    connect(styleTimer, &QTimer::timeout, this, [this] {
+        if (IsShown()) {
+            m_context.MileModel.StylesChanged();
+        }
+    });
+    styleTimer->start();
+}
+
+void MilestonesPage::Enter() {
+    m_context.BuildMilestones();
 }
 
 } // namespace ashtally

@@ -1,17 +1,25 @@
 #pragma once
 
-#include <QWidget>
+#include "gui/pages/notebookpage.h"
 
 class QTreeView;
 
 namespace ashtally {
 
-// Page 1: the milestone list.
-class MilestonesPage : public QWidget {
+class MainContext;
+
+// Page 1: the milestone list, in time order, coloured by level.
+class MilestonesPage : public NotebookPage {
     Q_OBJECT
 
 public:
-    explicit MilestonesPage(QWidget* parent = nullptr);
+    explicit MilestonesPage(MainContext& context, QWidget* parent = nullptr);
+
+    // Rebuilds an out-of-date milestone list.
+    void Enter() override;
+
+private:
+    MainContext& m_context;
 
     QTreeView* VSTMile;
 };

@@ -1,11 +1,17 @@
 #include "gui/pages/programoptionspage.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include "gui/guard.h"
+#include "gui/maincontext.h"
+#include "stats/templates.h"
+#include "util/autostart.h"
 
 namespace ashtally {
 
@@ -23,7 +29,9 @@ QPlainTextEdit* TemplateEdit(QWidget* parent, const char* name, int lines) {
 
 } // namespace
 
-ProgramOptionsPage::ProgramOptionsPage(QWidget* parent) : QWidget(parent) {
+ProgramOptionsPage::ProgramOptionsPage(MainContext& context, QWidget* parent)
+    : NotebookPage(parent), ProgramPath(QCoreApplication::applicationFilePath().toStdString()),
+      m_context(context) {
     setObjectName(QStringLiteral("TabSetup"));
 
     cbRunStartup = new QCheckBox(tr("Run on startup"), this);
@@ -66,6 +74,54 @@ ProgramOptionsPage::ProgramOptionsPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Label12);
     layout->addWidget(memClip, 2);
     layout->addWidget(lblPrevClip, 2);
+
+    connect(memClip, &QPlainTextEdit::textChanged, this,
+            Guarded(this, &ProgramOptionsPage::memClipChange));
+    connect(cbRunStartup, &QCheckBox::toggled, this,
+            Guarded(this, &ProgramOptionsPage::cbRunStartupClick));
+}
+
+void ProgramOptionsPage::Enter() {
+    memClipChange();
+    CheckRunOnStartup();
+}
+
+void ProgramOptionsPage::memClipChange() {
+    if (m_context.User == nullptr) {
+        return;
+    }
+    QString text;
+    try {
+        text = QString::fromStdString(StatisticsText(m_context.Stats(), *m_context.User,
+                                                     memClip->toPlainText().toStdString(),
+                                                     m_context.Now()));
+    } catch (const std::exception& error) {
+        // The preview shows what is wrong with the template instead.
+        text = QString::fromUtf8(error.what());
+    }
+    lblPrevClip->setText(text);
+}
+
+void ProgramOptionsPage::CheckRunOnStartup() {
+    // Setting the box counts as a change of it, as a click does.
+    cbRunStartup->setChecked(AutostartStartsProgram(ProgramPath, SystemEnvironment()));
+}
+
+void ProgramOptionsPage::cbRunStartupClick() {
+    if (cbRunStartup->isChecked()) {
+        WriteAutostartEntry(ProgramPath, SystemEnvironment());
+    } else {
+        DeleteAutostartEntry(SystemEnvironment());
+    }
+}
+
+std::string ProgramOptionsPage::TodayTemplate() const {
+    return memStats->toPlainText().toStdString();
+}
+
+QString ProgramOptionsPage::ClipboardText() {
+    memClipChange();
+    return lblPrevClip->text();
 }
 
 } // namespace ashtally

@@ -6,13 +6,14 @@
 
 namespace ashtally {
 
-QuitReasonsPage::QuitReasonsPage(QWidget* parent) : QWidget(parent) {
+QuitReasonsPage::QuitReasonsPage(QWidget* parent) : NotebookPage(parent) {
     setObjectName(QStringLiteral("TabQuitReasons"));
 
     memQuitReasons = new QPlainTextEdit(this);
     memQuitReasons->setObjectName(QStringLiteral("memQuitReasons"));
     memQuitReasons->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memQuitReasons->setTabChangesFocus(true);
+    memQuitReasons->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     QFont text = memQuitReasons->font();
     text.setPointSizeF(text.pointSizeF() * 1.15);
     memQuitReasons->setFont(text);
@@ -28,6 +29,14 @@ QuitReasonsPage::QuitReasonsPage(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label13);
     layout->addWidget(memQuitReasons, 1);
+}
+
+QString QuitReasonsPage::Reasons() const {
+    return memQuitReasons->toPlainText();
+}
+
+void QuitReasonsPage::SetReasons(const QString& reasons) {
+    memQuitReasons->setPlainText(reasons);
 }
 
 } // namespace ashtally

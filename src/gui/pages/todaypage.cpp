@@ -1,18 +1,30 @@
 #include "gui/pages/todaypage.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
+#include "gui/guard.h"
+#include "gui/maincontext.h"
 #include "gui/picturearea.h"
+#include "gui/programobjects.h"
+#include "gui/quittersmodel.h"
+#include "stats/pictureset.h"
+#include "stats/templates.h"
+#include "util/errors.h"
+#include "util/randomlistitem.h"
 
 namespace ashtally {
 
-TodayPage::TodayPage(QWidget* parent) : QWidget(parent) {
+TodayPage::TodayPage(MainContext& context, QWidget* parent)
+    : NotebookPage(parent), m_context(context) {
     setObjectName(QStringLiteral("TabToday"));
 
     lblStats = new QPlainTextEdit(this);
@@ -60,6 +72,109 @@ TodayPage::TodayPage(QWidget* parent) : QWidget(parent) {
     Copytexttoclipboard1->setText(tr("Copy text to clipboard"));
     ButtonCopyStats->setText(tr("Copy statistics to clipboard"));
     ButtonShowMilestoneWin->setText(tr("Show milestone window"));
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(1000);
+
+    connect(Timer, &QTimer::timeout, this, Guarded(this, &TodayPage::TimerTimer));
+    connect(ButtonCopyStats, &QPushButton::clicked, this,
+            Guarded(this, &TodayPage::ButtonCopyStatsClick));
+    connect(Copytexttoclipboard1, &QAction::triggered, this,
+            Guarded(this, &TodayPage::Copytexttoclipboard1Click));
+    connect(ButtonShowMilestoneWin, &QPushButton::clicked, this,
+            &TodayPage::milestoneWindowRequested);
+}
+
+void TodayPage::Enter() {
+    m_context.BuildMilestones();
+    Timer->stop();
+    Timer->start();
+    TimerTimer();
+    ChooseTodayPicture();
+}
+
+void TodayPage::TimerTimer() {
+    if (!IsShown()) {
+        return;
+    }
+    auto* quitter = static_cast<Quitter*>(cbBuddyBox->currentData().value<void*>());
+    if (quitter == nullptr) {
+        return;
+    }
+    try {
+        QString text = QString::fromStdString(StatisticsText(
+            m_context.Stats(), *quitter, m_context.TodayTemplate(), m_context.Now()));
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        // Setting the same text again would scroll the reader back to the top every second.
+        if (lblStats->toPlainText() != text) {
+            lblStats->setPlainText(text);
+        }
+    } catch (...) {
+        // One message for a broken template, not one every second.
+        Timer->stop();
+        throw;
+    }
+}
+
+void TodayPage::ChooseTodayPicture() {
+    const Quitter* user = m_context.User;
+    const PictureSet set =
+        user != nullptr ? TodayPictureSet(user->QuitDate, m_context.Now()) : PictureSet::Freedom;
+    std::string file;
+    try {
+        file = RandomListItem(m_context.Program.Pictures(set), m_context.Program.Random);
+    } catch (const EListError&) {
+        // A set without pictures leaves the area empty; it is reported the first time only.
+        Pictures->Clear();
+        auto& reported = m_emptySetReported[static_cast<std::size_t>(set)];
+        if (!reported) {
+            reported = true;
+            throw;
+        }
+        return;
+    }
+    Pictures->Image2()->hide();
+    Pictures->LoadPicture(QString::fromStdString(file));
+    Pictures->Image2()->show();
+}
+
+void TodayPage::ButtonCopyStatsClick() {
+    QGuiApplication::clipboard()->setText(m_context.ClipboardText());
+}
+
+void TodayPage::Copytexttoclipboard1Click() {
+    QGuiApplication::clipboard()->setText(lblStats->toPlainText());
+}
+
+void TodayPage::FillBuddyBox() {
+    cbBuddyBox->clear();
+    for (int row = 0; row < m_context.Quitters.Count(); ++row) {
+        Quitter& quitter = m_context.Quitters.At(row);
+        cbBuddyBox->addItem(QString::fromStdString(quitter.Name),
+                            QVariant::fromValue(static_cast<void*>(&quitter)));
+    }
+    cbBuddyBox->setCurrentIndex(0);
+}
+
+void TodayPage::SelectUser() {
+    cbBuddyBox->setCurrentIndex(0);
+}
+
+void TodayPage::StartRefresh() {
+    Timer->start();
+}
+
+void TodayPage::StopRefresh() {
+    Timer->stop();
+}
+
+void TodayPage::ClearPicture() {
+    Pictures->Clear();
+}
+
+QString TodayPage::StatsText() const {
+    return lblStats->toPlainText();
 }
 
 } // namespace ashtally

@@ -1,24 +1,63 @@
 #pragma once
 
-#include <QWidget>
+#include <array>
 
-class QComboBox;
-class QLabel;
-class QMenu;
+#include "gui/pages/notebookpage.h"
+
 class QAction;
+class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 
 namespace ashtally {
 
+class MainContext;
 class PictureArea;
 
-// Page 0: the statistics text of one quitter, a picture, the quitter selector and two buttons.
-class TodayPage : public QWidget {
+// Page 0: the statistics text of one quitter, refreshed once a second, a picture that follows
+// how long the user has been quit, the quitter selector and two buttons.
+class TodayPage : public NotebookPage {
     Q_OBJECT
 
 public:
-    explicit TodayPage(QWidget* parent = nullptr);
+    explicit TodayPage(MainContext& context, QWidget* parent = nullptr);
+
+    // Rebuilds an out-of-date milestone list, restarts the refresh a full second from now,
+    // refreshes the text at once and chooses a new picture.
+    void Enter() override;
+
+    // One refresh of the Today text for the quitter chosen in the selector; only while the page
+    // is shown. A template error stops the refresh and is passed on, so it is reported once.
+    void TimerTimer();
+    // Picks a picture from the set for the user's months quit (never the selector's quitter).
+    void ChooseTodayPicture();
+    // Copies the user's clipboard text, built afresh.
+    void ButtonCopyStatsClick();
+    // Copies the Today text as shown (the pop-up menu of the text).
+    void Copytexttoclipboard1Click();
+
+    // Fills the selector with every quitter, in list order, and selects the first, the user.
+    void FillBuddyBox();
+    // Puts the selector back on its first entry, the user.
+    void SelectUser();
+
+    // The once-a-second refresh runs from start-up; it rests while the program is minimised
+    // and while it saves at close.
+    void StartRefresh();
+    void StopRefresh();
+    // Empties the picture area (at close).
+    void ClearPicture();
+
+    // The statistics text as last shown.
+    QString StatsText() const;
+
+signals:
+    // "Show milestone window" was clicked.
+    void milestoneWindowRequested();
+
+private:
+    MainContext& m_context;
 
     QPlainTextEdit* lblStats;
     QAction* Copytexttoclipboard1;
@@ -26,6 +65,10 @@ public:
     QComboBox* cbBuddyBox;
     QPushButton* ButtonCopyStats;
     QPushButton* ButtonShowMilestoneWin;
+    QTimer* Timer;
+
+    // A set without pictures is reported the first time only.
+    std::array<bool, 6> m_emptySetReported{};
 };
 
 } // namespace ashtally

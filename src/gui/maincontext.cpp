@@ -1,0 +1,59 @@
+#include "gui/maincontext.h"
+
+#include <vector>
+
+#include "gui/milestonesmodel.h"
+#include "gui/programobjects.h"
+#include "gui/quittersmodel.h"
+#include "stats/milestonerules.h"
+#include "util/numberedstrings.h"
+
+namespace ashtally {
+
+MainContext::MainContext(ProgramObjects& program, QObject* owner)
+    : Program(program), Quitters(*new QuittersModel(owner)),
+      MileModel(*new MilestonesModel(
+          Mile.List, program.clock, [this] { return User != nullptr ? User->Name : std::string(); },
+          owner)),
+      m_stats(program.Parser, program.Strings, program.Regional) {}
+
+TDateTime MainContext::Now() const {
+    return Program.clock.Now();
+}
+
+int MainContext::NewQuitter(bool asUser) {
+    const int name = asUser ? sUser : sFriend;
+    const int row = Quitters.Append(NewQuitterRecord(Program.Strings.Get(name), Now()));
+    if (asUser) {
+        User = &Quitters.At(row);
+    }
+    return row;
+}
+
+StatsContext& MainContext::Stats() {
+    m_stats.Settings = StatsSettingsShown();
+    return m_stats;
+}
+
+void MainContext::BuildMilestones() {
+    if (!Mile.MilestonesDirty) {
+        return;
+    }
+    std::vector<Quitter*> quitters;
+    quitters.reserve(static_cast<std::size_t>(Quitters.Count()));
+    for (int row = 0; row < Quitters.Count(); ++row) {
+        quitters.push_back(&Quitters.At(row));
+    }
+    const MilestoneSettings settings = MilestoneSettingsShown();
+    // The view waits while the list is rebuilt, and learns of the new rows once.
+    MileModel.BeginRebuild();
+    try {
+        ashtally::BuildMilestones(Mile, quitters, Stats(), settings, Program.clock);
+    } catch (...) {
+        MileModel.EndRebuild();
+        throw;
+    }
+    MileModel.EndRebuild();
+}
+
+} // namespace ashtally

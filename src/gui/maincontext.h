@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+#include "stats/milestonelist.h"
+#include "stats/statscontext.h"
+#include "util/datetime.h"
+#include "util/quitter.h"
+
+class QObject;
+
+namespace ashtally {
+
+struct MilestoneSettings;
+class MilestonesModel;
+class ProgramObjects;
+class QuittersModel;
+
+// What the main window's pages share while the program runs. The main window owns it and hands
+// it to every page; a page reads and changes the shared state here, and reaches what another
+// page shows only through the sources below, which the main window connects to that page.
+class MainContext {
+public:
+    // The two list models are made here, owned by the owner object.
+    MainContext(ProgramObjects& program, QObject* owner);
+
+    // The program-wide objects: option set, evaluator, picture sets, clock, strings.
+    ProgramObjects& Program;
+    // The quitters list, the user's own entry first.
+    QuittersModel& Quitters;
+    // The user's own entry (the first of the list), once the list has one.
+    Quitter* User = nullptr;
+    // The milestone list with MilestonesDirty and LastAnnounced, and the model that shows it.
+    MilestoneState Mile;
+    MilestonesModel& MileModel;
+
+    // Sources the main window connects to the pages that show them.
+    // The milestone rules' settings as the Milestone Options page shows them right now.
+    std::function<MilestoneSettings()> MilestoneSettingsShown;
+    // The statistics settings as the Milestone Options page shows them right now.
+    std::function<StatsSettings()> StatsSettingsShown;
+    // The Today text template (memStats) as the Program Options page holds it right now.
+    std::function<std::string()> TodayTemplate;
+    // The user's clipboard text, built afresh from the clipboard template (memClipChange).
+    std::function<QString()> ClipboardText;
+    // The Today page's statistics text as last shown.
+    std::function<QString()> TodayText;
+
+    TDateTime Now() const;
+
+    // Appends a quitter with the defaults of a new entry, named "User" and made the user's
+    // entry when asUser, else named "Friend". Returns its row.
+    int NewQuitter(bool asUser);
+
+    // The statistics context, with the settings shown right now.
+    StatsContext& Stats();
+
+    // Rebuilds the milestone list if it is marked out of date (BuildMilestones), with the
+    // rules' settings shown right now.
+    void BuildMilestones();
+
+private:
+    StatsContext m_stats;
+};
+
+} // namespace ashtally

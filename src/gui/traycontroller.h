@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+
+class QSystemTrayIcon;
+class QWidget;
+
+namespace ashtally {
+
+class MainContext;
+
+// The notification-area icon and the application's two states around it: shown, or minimised
+// into the icon (off the task bar). A left click on the icon switches between them; a right
+// click copies the user's clipboard text and says so in a balloon. Minimising the main window,
+// however it is done, hides the program into the icon; where the desktop has no notification
+// area the window stays an ordinary minimised window instead, so the user can always get it
+// back.
+class TrayController : public QObject {
+    Q_OBJECT
+
+public:
+    TrayController(QWidget& window, MainContext& context);
+
+    // Shows the application again after it was hidden into the notification area (or
+    // minimised where there is none), and hides it there.
+    void ShowApplication();
+    void HideApplication();
+    bool ApplicationHidden() const { return m_hidden; }
+
+    // Every click on the icon; only the right button does something here.
+    void TrayIconClick(bool rightButton);
+    // The application went into the icon: the first time in a run a balloon tells the user
+    // where it went; the Today refresh stops and the milestone check slows down.
+    void ApplicationEventsMinimize();
+    // The application came back: the Today refresh and the milestone check resume.
+    void ApplicationEventsRestore();
+
+    // The icon is in the notification area from start-up until the window closes.
+    void ShowIcon();
+    void HideIcon();
+    // The icon's hint, the window's caption.
+    void SetHint(const QString& hint);
+
+signals:
+    void applicationMinimised();
+    void applicationRestored();
+
+protected:
+    // Watches the main window's state: minimised or not.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void WindowStateChanged();
+    void ShowBalloon(const QString& text, int duration);
+
+    QWidget& m_window;
+    MainContext& m_context;
+    QSystemTrayIcon* TrayIcon;
+    bool m_hidden = false;
+    bool m_minimiseBalloonShown = false;
+};
+
+} // namespace ashtally

@@ -1,0 +1,147 @@
+// The Today page: the once-a-second text, the picture and the two clipboard commands.
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+#include "gui/pages/todaypage.h"
+#include "gui/picturearea.h"
+#include "guifixture.h"
+
+namespace ashtally::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+class TodayPageTest : public GuiFixture {
+protected:
+    QString Stats() const { return Get<QPlainTextEdit>("lblStats").toPlainText(); }
+    QComboBox& Selector() const { return Get<QComboBox>("cbBuddyBox"); }
+    PictureArea& Pictures() const { return Get<PictureArea>("PictureArea"); }
+};
+
+TEST_F(TodayPageTest, TodayShowsTheSelectedQuittersTextOnlyWhileTheTodayPageIsShown) {
+    WriteQuitters(Now() - 10);
+    Start();
+    EXPECT_THAT(Stats().toStdString(), HasSubstr("My name is Alex"));
+    EXPECT_THAT(Stats().toStdString(), HasSubstr("(10 days)"));
+
+    Selector().setCurrentIndex(1);
+    Today().TimerTimer();
+    EXPECT_THAT(Stats().toStdString(), HasSubstr("My name is Ann"));
+
+    Select(kMilestones);
+    m_clock.Set(Now() + 1);
+    Today().TimerTimer();
+    EXPECT_THAT(Stats().toStdString(), HasSubstr("My name is Ann")); // not refreshed elsewhere
+
+    Select(kToday);
+    EXPECT_THAT(Stats().toStdString(), HasSubstr("My name is Alex"));
+    EXPECT_THAT(Stats().toStdString(), HasSubstr("(11 days)"));
+    EXPECT_TRUE(Get<QTimer>("Timer").isActive());
+}
+
+TEST_F(TodayPageTest, BeforeTheQuitDateTheTodayTextSaysSo) {
+    Start(); // the first start's user quits six months from now
+    EXPECT_EQ(Stats(), "I have not quit yet.");
+}
+
+TEST_F(TodayPageTest, ABrokenTodayTemplateStopsTheTimerAndIsReportedOnce) {
+    WriteQuitters(Now() - 10);
+    Start();
+    const QString before = Stats();
+    Get<QPlainTextEdit>("memStats").setPlainText("Hi <nosuchname>");
+    QTest::qWait(3300); // three seconds of ticks: one message
+    EXPECT_FALSE(Get<QTimer>("Timer").isActive());
+    EXPECT_EQ(m_errors.Messages, QStringList{"Unknown function or variable \"NOSUCHNAME\"."});
+    EXPECT_EQ(Stats(), before);
+
+    // Entering the Today page again tries again at once, and reports again.
+    Select(kLinks);
+    Select(kToday);
+    EXPECT_EQ(m_errors.Messages.size(), 2);
+}
+
+TEST_F(TodayPageTest, TheTodayPictureComesFromTheSetOfTheUsersMonthsQuitCountedFromTomorrow) {
+    struct Case {
+        double DaysQuit;
+        const char* Set;
+    };
+    for (const Case& c : std::vector<Case>{{-30, "freedom"},
+                                           {0, "freedom"},
+                                           {29.5, "green"},
+                                           {89, "green"},
+                                           {90.5, "bronze"},
+                                           {334, "silver"},
+                                           {365, "gold"}}) {
+        WriteQuitters(Now() - c.DaysQuit);
+        Start();
+        EXPECT_THAT(Pictures().CurrentFile().toStdString(),
+                    HasSubstr(std::string("/") + c.Set + ".png"))
+            << c.DaysQuit << " days";
+        // The picture follows the user, whoever the selector shows.
+        Selector().setCurrentIndex(1);
+        Today().ChooseTodayPicture();
+        EXPECT_THAT(Pictures().CurrentFile().toStdString(),
+                    HasSubstr(std::string("/") + c.Set + ".png"));
+        m_form.reset();
+    }
+}
+
+TEST_F(TodayPageTest, AnEmptyPictureSetLeavesTheAreaEmptyAndIsReportedOnce) {
+    WriteQuitters(Now() - 10);
+    RemovePictures();
+    Start();
+    EXPECT_EQ(Pictures().Current(), PictureArea::View::None);
+    EXPECT_EQ(m_errors.Messages, QStringList{"List index out of bounds (0)"});
+    Select(kLinks);
+    Select(kToday);
+    EXPECT_EQ(m_errors.Messages.size(), 1);
+}
+
+TEST_F(TodayPageTest, LoadPictureTakesGifsAsAnimationsStillsAsStillsAndRefusesBrokenFiles) {
+    PictureArea area;
+    area.resize(400, 200);
+    const QString gif = QStringLiteral(ASHTALLY_SOURCE_DIR "/images/assorted/party-confetti.gif");
+    const QString still = QStringLiteral(ASHTALLY_SOURCE_DIR "/images/gold/gold-crown.png");
+    EXPECT_EQ(area.LoadPicture(gif), PictureArea::View::Animated);
+    // The animation takes the largest box of its own proportions, top-left.
+    const QSize natural = area.AnimationSize();
+    EXPECT_EQ(area.Image2()->geometry().topLeft(), QPoint(0, 0));
+    EXPECT_EQ(area.Image2()->height(), 200);
+    EXPECT_EQ(area.Image2()->width(), qRound(200.0 * natural.width() / natural.height()));
+
+    EXPECT_EQ(area.LoadPicture(still), PictureArea::View::Still);
+    EXPECT_FALSE(area.Image1()->pixmap().isNull());
+
+    const QString broken = QString::fromStdString(DataFolder()) + "broken.gif";
+    WriteDataFile("broken.gif", "GIF89a but not really");
+    EXPECT_EQ(area.LoadPicture(broken), PictureArea::View::None);
+    EXPECT_TRUE(area.Image1()->pixmap().isNull());
+}
+
+TEST_F(TodayPageTest, TheClipboardTextIsTheUsersAndATemplateErrorBecomesThePreview) {
+    WriteQuitters(Now() - 10);
+    Start();
+    Selector().setCurrentIndex(1);
+    Get<QPlainTextEdit>("memClip").setPlainText("<name>: <TRUNC(DiffInDays)>");
+    Get<QPushButton>("ButtonCopyStats").click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "Alex: 10");
+
+    Get<QPlainTextEdit>("memClip").setPlainText("<1/0>");
+    EXPECT_EQ(Get<QLabel>("lblPrevClip").text(), "Floating point division by zero");
+    EXPECT_TRUE(m_errors.Messages.isEmpty());
+
+    Get<QAction>("Copytexttoclipboard1").trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Stats());
+}
+
+} // namespace
+} // namespace ashtally::testing
