@@ -182,21 +182,6 @@ I&apos;ve saved &lt;lifetext&gt; of my life.<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>UnreadLines</name>
-    <message>
-        <source>Some lines of %1 could not be read and will be kept as they are:</source>
-        <translation>Ορισμένες γραμμές του %1 δεν ήταν δυνατό να διαβαστούν και θα διατηρηθούν όπως είναι:</translation>
-    </message>
-    <message>
-        <source> line %1: %2</source>
-        <translation> γραμμή %1: %2</translation>
-    </message>
-    <message>
-        <source> and %1 more</source>
-        <translation> και %1 ακόμη</translation>
-    </message>
-</context>
-<context>
     <name>ashtally::AboutPage</name>
     <message>
         <source>Programming:</source>
@@ -442,10 +427,6 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Today</source>
         <translation>Σήμερα</translation>
-    </message>
-    <message>
-        <source>Ashtally will leave this file as it is and start with its defaults.</source>
-        <translation>Το Ashtally θα αφήσει αυτό το αρχείο όπως είναι και θα ξεκινήσει με τις προεπιλογές του.</translation>
     </message>
 </context>
 <context>

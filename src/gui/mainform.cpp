@@ -30,7 +30,7 @@
 #include "gui/sidebar.h"
 #include "gui/titlestrip.h"
 #include "gui/traycontroller.h"
-#include "gui/unreadlinesmessage.h"
+#include "settings/datafolder.h"
 #include "settings/inifile.h"
 #include "settings/options.h"
 #include "util/appdatafolder.h"
@@ -157,56 +157,25 @@ void TMainForm::FormCreate() {
 
     // Each file that cannot be read is reported, and start-up goes on with the defaults, so the
     // user is never left without an entry or without options.
-    ReadDataFile([this] { ReadQuitters(); }, m_quittersUnreadable);
-    ReadDataFile([this] { ReadOptions(); }, m_optionsUnreadable);
-
-    if (m_context->Quitters.Count() == 0) {
-        m_context->NewQuitter(true);
+    DataFolderContents data = LoadDataFolder(m_dataFolder, *m_program.Options, m_program.Strings,
+                                             m_program.Regional, m_context->Now());
+    m_program.Options->SetMessageHandler(ReportMessage);
+    m_quittersUnreadable = data.QuittersFile.Unreadable;
+    m_optionsUnreadable = data.OptionsFile.Unreadable;
+    m_unreadLines = std::move(data.UnreadLines);
+    for (Quitter& quitter : data.Quitters) {
+        m_context->Quitters.Append(std::move(quitter));
     }
+    m_context->User = &m_context->Quitters.At(0);
+    for (const std::string& warning : data.Warnings) {
+        ReportMessage(warning);
+    }
+
     Today->FillBuddyBox();
     ApplyOptions();
-    ReportUnreadLines();
     Today->StartRefresh();
     Announce->Start();
     Tray->ShowIcon();
-}
-
-void TMainForm::ReadDataFile(const std::function<void()>& read, bool& unreadable) {
-    try {
-        read();
-    } catch (const std::exception& error) {
-        // Writing the defaults over a file that is there but could not be read would lose
-        // everything in it; the file is left alone instead.
-        unreadable = true;
-        ReportError(QString::fromUtf8(error.what()) + QStringLiteral("\n\n") +
-                    tr("Ashtally will leave this file as it is and start with its defaults."));
-    }
-}
-
-void TMainForm::ReadQuitters() {
-    QuittersModel& quitters = m_context->Quitters;
-    quitters.Clear();
-    m_context->User = nullptr;
-    m_unreadLines.clear();
-    QuittersFileContents content = ReadQuittersFile(QuittersFile(), m_program.Regional);
-    for (Quitter& quitter : content.Quitters) {
-        quitters.Append(std::move(quitter));
-    }
-    m_unreadLines = std::move(content.UnreadLines);
-    if (quitters.Count() > 0) {
-        m_context->User = &quitters.At(0);
-    }
-}
-
-void TMainForm::ReadOptions() {
-    m_program.Options->SetMessageHandler(ReportMessage);
-    m_program.Options->LoadFromFile(OptionsFile());
-}
-
-void TMainForm::ReportUnreadLines() {
-    if (!m_unreadLines.empty()) {
-        ReportError(UnreadLinesText(m_unreadLines));
-    }
 }
 
 void TMainForm::RestorePlacement() {

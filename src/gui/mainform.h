@@ -95,10 +95,6 @@ private:
     void FormShow();
     bool FormClose();
 
-    void ReadQuitters();
-    void ReadDataFile(const std::function<void()>& read, bool& unreadable);
-    void ReadOptions();
-    void ReportUnreadLines();
     std::string OptionsFile() const;
     std::string QuittersFile() const;
 

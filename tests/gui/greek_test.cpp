@@ -18,7 +18,6 @@
 #include "gui/pages/buddiespage.h"
 #include "gui/quittersmodel.h"
 #include "gui/sidebar.h"
-#include "gui/unreadlinesmessage.h"
 #include "guifixture.h"
 #include "platform/languagemodule.h"
 #include "platform/translatedstrings.h"
@@ -237,23 +236,17 @@ TEST_F(GreekTest, EnglishTextsInTheOptionsFileStayEnglishUntilSetDefaults) {
 }
 
 TEST_F(GreekTest, TheUnreadLinesMessageIsGreekAroundTheReadingErrors) {
-    const QString message = UnreadLinesText(TwelveUnreadLines());
+    StartInGreek();
+    const TranslatedStrings strings;
+    const QString message =
+        QString::fromStdString(UnreadLinesMessage(TwelveUnreadLines(), strings));
     EXPECT_TRUE(message.startsWith("Ορισμένες γραμμές του buddies.csv δεν ήταν δυνατό να "
                                    "διαβαστούν και θα διατηρηθούν όπως είναι:\n γραμμή 2: it has "
                                    "1 fields, 6 are needed\n γραμμή 4: "))
         << message.toStdString();
     EXPECT_TRUE(message.endsWith("\n γραμμή 20: it has 1 fields, 6 are needed\n και 2 ακόμη"))
         << message.toStdString();
-    EXPECT_EQ(UnreadLinesText({}), "");
-}
-
-// Without the module the message is word for word the one the core writes.
-TEST(UnreadLinesTextTest, InEnglishItIsTheCoresMessage) {
-    for (const std::size_t count : {1, 10, 12}) {
-        std::vector<UnreadLine> lines = TwelveUnreadLines();
-        lines.resize(count);
-        EXPECT_EQ(UnreadLinesText(lines).toStdString(), UnreadLinesMessage(lines));
-    }
+    EXPECT_EQ(UnreadLinesMessage({}, strings), "");
 }
 
 // On every page, at the window's designed size, and in the milestone window, each caption, check

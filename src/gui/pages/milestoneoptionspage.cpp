@@ -16,8 +16,10 @@
 
 #include "gui/currencyedit.h"
 #include "gui/maincontext.h"
+#include "gui/optionbinding.h"
 #include "gui/programobjects.h"
 #include "settings/options.h"
+#include "stats/optionsettings.h"
 
 namespace ashtally {
 
@@ -188,36 +190,20 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     connect(buttonSetDef, &QPushButton::clicked, this, &MilestoneOptionsPage::setDefaultsRequested);
 }
 
-MilestoneSettings MilestoneOptionsPage::MilestoneSettingsShown() const {
-    MilestoneSettings settings;
-    settings.Do72 = cbDo72->isChecked();
-    settings.Do72Template = edDo72->text().toStdString();
-    settings.DoCigs = cbDoCigs->isChecked();
-    settings.CigsNum = edCigsNum->value();
-    settings.CigsTemplate = edDoCigs->text().toStdString();
-    settings.DoMoney = cbMoney->isChecked();
-    settings.MoneyCount = edMoneyCount->Money();
-    settings.MoneyTemplate = edMoney->text().toStdString();
-    settings.DoLife = cbLife->isChecked();
-    settings.LifeNum = edLifeNum->value();
-    settings.LifeTemplate = edLife->text().toStdString();
-    settings.DoDays = cbDays->isChecked();
-    settings.DaysNum = edDaysNum->value();
-    settings.DaysTemplate = edDays->text().toStdString();
-    settings.DoMonths = cbMonths->isChecked();
-    settings.MonthNum = edMonthNum->value();
-    settings.MonthsTemplate = edMonths->text().toStdString();
-    settings.DoYear = cbYear->isChecked();
-    settings.YearTemplate = edYear->text().toStdString();
-    return settings;
+const TOptions& MilestoneOptionsPage::OptionsShown() {
+    if (!m_shown) {
+        m_shown = m_context.Program.NewOptions();
+    }
+    ControlsToOptions(this, *m_shown);
+    return *m_shown;
 }
 
-StatsSettings MilestoneOptionsPage::StatsSettingsShown() const {
-    StatsSettings settings;
-    settings.MinPerCig = edMinCig->value();
-    settings.InterestRate = edInterest->value();
-    settings.StoredMinPerCig = m_context.Program.Options->GetReal(oedMinCig);
-    return settings;
+MilestoneSettings MilestoneOptionsPage::MilestoneSettingsShown() {
+    return MilestoneSettingsFrom(OptionsShown());
+}
+
+StatsSettings MilestoneOptionsPage::StatsSettingsShown() {
+    return StatsSettingsFrom(OptionsShown(), *m_context.Program.Options);
 }
 
 } // namespace ashtally

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "gui/pages/notebookpage.h"
+#include "settings/options.h"
 #include "stats/milestonerules.h"
 #include "stats/statscontext.h"
 
@@ -26,17 +29,22 @@ public:
     explicit MilestoneOptionsPage(MainContext& context, QWidget* parent = nullptr);
 
     // The rules' settings as the page shows them right now.
-    MilestoneSettings MilestoneSettingsShown() const;
+    MilestoneSettings MilestoneSettingsShown();
     // The statistics settings as the page shows them right now; the minutes per cigarette of
     // the life text follow the option set instead.
-    StatsSettings StatsSettingsShown() const;
+    StatsSettings StatsSettingsShown();
 
 signals:
     // "Set Defaults" was clicked.
     void setDefaultsRequested();
 
 private:
+    // The page's controls copied into an option set of their own, which the core maps to the
+    // settings exactly as it maps the stored options.
+    const TOptions& OptionsShown();
+
     MainContext& m_context;
+    std::unique_ptr<TOptions> m_shown;
 
     QCheckBox* cbDo72;
     QLineEdit* edDo72;
