@@ -9,6 +9,7 @@
 #include "formula/ecalculate.h"
 #include "formula/formulaparser.h"
 #include "stats/statistics.h"
+#include "support/moments.h"
 #include "util/errors.h"
 #include "util/moneyformat.h"
 #include "util/textutils.h"
@@ -16,9 +17,7 @@
 namespace ashtally {
 namespace {
 
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    return EncodeDateTime({year, month, day, hour, minute, second, 0});
-}
+using testing::At;
 
 Quitter Smoker(TDateTime quitDate) {
     Quitter q;
