@@ -37,7 +37,7 @@ public:
     // How deep brackets, unary operators, function arguments and built-in calls may nest.
     static constexpr int kMaxNesting = 256;
     // The longest text a text formula may build (concatenation, CONCATENATE, REPL).
-    static constexpr std::size_t kMaxTextLength = 8u * 1024u * 1024u;
+    static constexpr std::size_t kMaxTextLength = std::size_t{8} * 1024 * 1024;
 
     TFormulaParser();
     virtual ~TFormulaParser();
