@@ -6,36 +6,11 @@
 #include "cli/datafolder.h"
 #include "stats/milestonerules.h"
 #include "stats/optionsettings.h"
+#include "util/textutils.h"
 
 namespace ashtally::cli {
 
 namespace {
-
-// The text with tabs, line breaks and backslashes written as escapes, so that a row stays on
-// one line and its fields stay apart.
-std::string Escaped(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '\t':
-            result += "\\t";
-            break;
-        case '\r':
-            result += "\\r";
-            break;
-        case '\n':
-            result += "\\n";
-            break;
-        case '\\':
-            result += "\\\\";
-            break;
-        default:
-            result += c;
-        }
-    }
-    return result;
-}
 
 // The moment as local YYYY-MM-DDTHH:MM:SS, rounded to the nearest second. The whole part of a
 // moment is its day and the fraction its time of day, whatever the sign.
@@ -70,15 +45,15 @@ int RunMilestones(const Arguments& arguments, std::ostream& out, std::ostream& e
 
     std::string text;
     for (const Milestone& row : milestones.List) {
-        text += Escaped(row.Who);
+        text += EscapeLineBreaks(row.Who);
         text += '\t';
         text += MomentText(row.When);
         text += '\t';
         text += std::to_string(row.Level);
         text += '\t';
-        text += Escaped(row.ShortText);
+        text += EscapeLineBreaks(row.ShortText);
         text += '\t';
-        text += Escaped(row.LongText);
+        text += EscapeLineBreaks(row.LongText);
         text += '\n';
     }
     out << text;

@@ -17,30 +17,16 @@ namespace {
 
 using formula::IsDigit;
 
-// The value of a hexadecimal digit, or -1.
-int HexDigit(char c) {
-    if (IsDigit(c)) {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
-
 // The run of a hexadecimal number after "0x" or "$" also takes G and H, which then spoil it.
 bool IsHexRunChar(char c) {
-    return HexDigit(c) >= 0 || c == 'G' || c == 'H' || c == 'g' || c == 'h';
+    return HexDigitValue(c) >= 0 || c == 'G' || c == 'H' || c == 'g' || c == 'h';
 }
 
 // Digits accumulated as value × radix + digit, in doubles.
 double Accumulate(const char* begin, const char* end, int radix) {
     double value = 0.0;
     for (const char* p = begin; p < end; ++p) {
-        value = value * radix + HexDigit(*p);
+        value = value * radix + HexDigitValue(*p);
     }
     return formula::Checked(value);
 }
@@ -203,7 +189,7 @@ void FormulaScanner::ScanNumber() {
     // follows, otherwise it must be all decimal digits.
     const char* runEnd = p;
     bool decimal = true;
-    while (HexDigit(*runEnd) >= 0) {
+    while (HexDigitValue(*runEnd) >= 0) {
         decimal = decimal && IsDigit(*runEnd);
         ++runEnd;
     }
@@ -262,7 +248,7 @@ bool FormulaScanner::ScanPlainDecimal(const char* p) {
         mantissa = mantissa * 10 + static_cast<std::uint64_t>(*q - '0');
         ++q;
     }
-    if (HexDigit(*q) >= 0 || *q == 'h' || *q == 'H' || *q == '`') {
+    if (HexDigitValue(*q) >= 0 || *q == 'h' || *q == 'H' || *q == '`') {
         return false;
     }
     int fractionDigits = 0;
@@ -292,7 +278,7 @@ void FormulaScanner::ScanHexRun(const char* run) {
     const char* end = run;
     bool valid = true;
     while (IsHexRunChar(*end)) {
-        valid = valid && HexDigit(*end) >= 0;
+        valid = valid && HexDigitValue(*end) >= 0;
         ++end;
     }
     if (!valid) {

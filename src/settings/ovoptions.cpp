@@ -9,25 +9,13 @@
 #include "util/fileio.h"
 #include "util/money.h"
 #include "util/numconv.h"
+#include "util/textutils.h"
 
 namespace ashtally {
 
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    return -1;
-}
 
 bool NeedsEscape(unsigned char c) {
     return c < 32 || c == '%' || c == '=' || c == '[' || c == ']';

@@ -154,31 +154,6 @@ std::string UnescapeValue(std::string_view value) {
     return result;
 }
 
-std::string EscapeValue(std::string_view value) {
-    std::string result;
-    result.reserve(value.size());
-    for (const char c : value) {
-        switch (c) {
-        case '\\':
-            result += "\\\\";
-            break;
-        case '\n':
-            result += "\\n";
-            break;
-        case '\t':
-            result += "\\t";
-            break;
-        case '\r':
-            result += "\\r";
-            break;
-        default:
-            result += c;
-            break;
-        }
-    }
-    return result;
-}
-
 // The characters that make a word of Exec need quotes; control characters are quoted too, so
 // they cannot split or end the word.
 bool NeedsQuotes(std::string_view word) {
@@ -248,7 +223,7 @@ std::string QuoteExecProgram(const std::string& programPath) {
         quoted += '"';
         word = std::move(quoted);
     }
-    return EscapeValue(word);
+    return EscapeLineBreaks(word);
 }
 
 // The first word of an Exec value.

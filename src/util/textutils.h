@@ -99,6 +99,13 @@ inline std::string_view TrimBlanks(std::string_view text) {
 // Hundred Forty Five", 0 "Zero", -7 "Minus Seven". The words are English in every language.
 std::string NumberToWords(std::int64_t number);
 
+// The text with each backslash, tab, carriage return and line feed written as a backslash
+// escape ("\\", "\t", "\r", "\n"), so that it stays on one line and apart from its neighbours.
+std::string EscapeLineBreaks(std::string_view text);
+
+// The value of a hexadecimal digit (either letter case), or -1.
+int HexDigitValue(char c);
+
 // Appends the decimal digits of the number, with a leading "-" when it is negative.
 void AppendInteger(std::string& out, std::int64_t number);
 
