@@ -365,6 +365,33 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::QuitterValuesProblem</name>
+    <message>
+        <source>the quit date %1</source>
+        <translation>την ημερομηνία διακοπής %1</translation>
+    </message>
+    <message>
+        <source>the cost of each pack %1</source>
+        <translation>το κόστος κάθε πακέτου %1</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes smoked each day</source>
+        <translation>τα %1 τσιγάρα την ημέρα</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes per pack</source>
+        <translation>τα %1 τσιγάρα ανά πακέτο</translation>
+    </message>
+    <message>
+        <source>an interest rate of %1%</source>
+        <translation>ένα επιτόκιο %1%</translation>
+    </message>
+    <message>
+        <source>The figures for %1 cannot be worked out from %2.</source>
+        <translation>%1: τα στοιχεία δεν μπορούν να υπολογιστούν από %2.</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::QuittersModel</name>
     <message>
         <source>Name</source>
