@@ -300,6 +300,16 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::MessageGathering</name>
+    <message numerus="yes">
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… και %n ακόμη.</numerusform>
+            <numerusform>… και %n ακόμη.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ashtally::MilestoneOptionsPage</name>
     <message>
         <source>First 72 hours not smoked</source>
@@ -477,6 +487,30 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Today</source>
         <translation>Σήμερα</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Νέα προσπάθεια</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Έξοδος χωρίς αποθήκευση</translation>
+    </message>
+    <message>
+        <source>the quitters (%1)</source>
+        <translation>όσοι έκοψαν το κάπνισμα (%1)</translation>
+    </message>
+    <message>
+        <source>the options and the window placement (%1)</source>
+        <translation>οι επιλογές και η θέση του παραθύρου (%1)</translation>
+    </message>
+    <message>
+        <source>Your data could not be saved.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των δεδομένων σας.</translation>
+    </message>
+    <message>
+        <source>If you quit without saving, what changed since the program started is lost:</source>
+        <translation>Αν βγείτε χωρίς αποθήκευση, ό,τι άλλαξε από την εκκίνηση του προγράμματος χάνεται:</translation>
     </message>
 </context>
 <context>
