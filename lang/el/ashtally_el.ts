@@ -512,6 +512,10 @@ The quit-smoking resources this program links to had no part in making it; they 
         <source>If you quit without saving, what changed since the program started is lost:</source>
         <translation>Αν βγείτε χωρίς αποθήκευση, ό,τι άλλαξε από την εκκίνηση του προγράμματος χάνεται:</translation>
     </message>
+    <message>
+        <source>The program ends without saving; what changed since it started is lost:</source>
+        <translation>Το πρόγραμμα τερματίζεται χωρίς αποθήκευση· ό,τι άλλαξε από την εκκίνησή του χάνεται:</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::TMileForm</name>

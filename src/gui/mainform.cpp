@@ -358,9 +358,12 @@ QString TMainForm::FailedSaveMessage(const std::vector<SaveProblem>& problems) c
                      ? tr("the quitters (%1)").arg(problem.File)
                      : tr("the options and the window placement (%1)").arg(problem.File));
     }
+    const QString consequence =
+        m_sessionEnding
+            ? tr("The program ends without saving; what changed since it started is lost:")
+            : tr("If you quit without saving, what changed since the program started is lost:");
     return tr("Your data could not be saved.") + QStringLiteral("\n\n") +
-           errors.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
-           tr("If you quit without saving, what changed since the program started is lost:") + lost;
+           errors.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + consequence + lost;
 }
 
 void TMainForm::EndSession() {

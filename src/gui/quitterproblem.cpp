@@ -62,9 +62,13 @@ const std::array<Field, 4>& Fields() {
          [](Quitter& q, TDateTime moment) { q.QuitDate = moment - 365.25; },
          [](Quitter& q, const Quitter& original) { q.QuitDate = original.QuitDate; },
          [](const Quitter& q, const RegionalSettings&) {
+             // As the quitters list shows it: the time left out at midnight.
              const QDateTime quit = ToQDateTime(q.QuitDate);
-             return Text::tr("the quit date %1")
-                 .arg(FullYearDateText(quit.date()) + QLatin1Char(' ') + LongTimeText(quit.time()));
+             QString text = FullYearDateText(quit.date());
+             if (quit.time() != QTime(0, 0)) {
+                 text += QLatin1Char(' ') + LongTimeText(quit.time());
+             }
+             return Text::tr("the quit date %1").arg(text);
          }},
         {[](const Quitter& q, TDateTime) {
              return Distance(static_cast<double>(q.CostPerPack) / kMoneyScale, 10);

@@ -273,7 +273,9 @@ TEST_F(StartupTest, AnEndingSessionSavesOnceWithoutAskingAndEndsEvenWhenTheSaveF
     EXPECT_FALSE(m_form->isVisible());
     EXPECT_TRUE(m_saveQuestions.isEmpty());
     ASSERT_EQ(m_errors.Messages.size(), 1);
-    EXPECT_THAT(m_errors.Messages[0].toStdString(), HasSubstr("buddies.csv"));
+    EXPECT_THAT(m_errors.Messages[0].toStdString(),
+                HasSubstr("The program ends without saving; what changed since it started is "
+                          "lost:\n\u2022 the quitters (buddies.csv)"));
     ASSERT_EQ(finished.size(), 1);
     EXPECT_FALSE(finished[0][0].toBool());
 

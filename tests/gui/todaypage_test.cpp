@@ -155,7 +155,7 @@ TEST_F(TodayPageTest, QuitterValuesNoFigureCanBeWorkedOutFromAreNamedInPlaceOfTh
     const std::vector<Case> cases{
         // Quit in the year 1: the interest of two thousand years outgrows any sum.
         {"\"Alex\",\"\",\"-693593\",\"20\",\"20\",\"5\"",
-         {"The figures for Alex cannot be worked out from the quit date 1 Jan 0001 00:00:00."},
+         {"The figures for Alex cannot be worked out from the quit date 1 Jan 0001."},
          {}},
         // Of the values that would mend it, the one far out of the ordinary is named.
         {"\"Alex\",\"\",\"" + daysAgo(1000) + "\",\"40\",\"20\",\"1000000000000\"",
