@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QTimer>
 
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace ashtally {
@@ -27,6 +28,16 @@ QString CanonicalFolder(const QString& dataFolder) {
     const QString folder = dataFolder.isEmpty() ? QDir::currentPath() : dataFolder;
     const QString canonical = QFileInfo(folder).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
+}
+
+// The socket's name can be guessed, so another user could listen on it first; only a copy run
+// by this user may make this one stand down.
+bool OwnedByThisUser(const QLocalSocket& socket) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer,
+                        &size) == 0 &&
+           peer.uid == ::getuid();
 }
 
 } // namespace
@@ -63,7 +74,7 @@ InstanceGuard::Outcome InstanceGuard::Claim() {
 bool InstanceGuard::AskRunningCopy() const {
     QLocalSocket socket;
     socket.connectToServer(m_name);
-    if (!socket.waitForConnected(kWaitMs)) {
+    if (!socket.waitForConnected(kWaitMs) || !OwnedByThisUser(socket)) {
         return false;
     }
     socket.write(kShowRequest);
