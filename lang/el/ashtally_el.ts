@@ -270,10 +270,43 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::LinkTarget</name>
+    <message>
+        <source>The file %1 of this link does not exist.</source>
+        <translation>Το αρχείο %1 αυτού του συνδέσμου δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>The link %1 leads to a program or a desktop entry. Links open web addresses, mail addresses and documents only.</source>
+        <translation>Ο σύνδεσμος %1 οδηγεί σε πρόγραμμα ή σε καταχώριση επιφάνειας εργασίας. Οι σύνδεσμοι ανοίγουν μόνο διευθύνσεις ιστού, διευθύνσεις ηλεκτρονικού ταχυδρομείου και έγγραφα.</translation>
+    </message>
+    <message>
+        <source>The mail link %1 would attach a file. Links do not attach files.</source>
+        <translation>Ο σύνδεσμος αλληλογραφίας %1 θα επισύναπτε ένα αρχείο. Οι σύνδεσμοι δεν επισυνάπτουν αρχεία.</translation>
+    </message>
+    <message>
+        <source>The link %1 is not a web address, a mail address or a document, so it is not opened.</source>
+        <translation>Ο σύνδεσμος %1 δεν είναι διεύθυνση ιστού, διεύθυνση ηλεκτρονικού ταχυδρομείου ή έγγραφο, γι&apos; αυτό δεν ανοίγει.</translation>
+    </message>
+    <message>
+        <source>The desktop could not open the link %1.</source>
+        <translation>Η επιφάνεια εργασίας δεν μπόρεσε να ανοίξει τον σύνδεσμο %1.</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::LinksPage</name>
     <message>
         <source>Links:</source>
         <translation>Ιστοσελίδες:</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::MessageGathering</name>
+    <message numerus="yes">
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… και %n ακόμη.</numerusform>
+            <numerusform>… και %n ακόμη.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -365,6 +398,33 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::QuitterValuesProblem</name>
+    <message>
+        <source>the quit date %1</source>
+        <translation>την ημερομηνία διακοπής %1</translation>
+    </message>
+    <message>
+        <source>the cost of each pack %1</source>
+        <translation>το κόστος κάθε πακέτου %1</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes smoked each day</source>
+        <translation>τα %1 τσιγάρα την ημέρα</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes per pack</source>
+        <translation>τα %1 τσιγάρα ανά πακέτο</translation>
+    </message>
+    <message>
+        <source>an interest rate of %1%</source>
+        <translation>ένα επιτόκιο %1%</translation>
+    </message>
+    <message>
+        <source>The figures for %1 cannot be worked out from %2.</source>
+        <translation>%1: τα στοιχεία δεν μπορούν να υπολογιστούν από %2.</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::QuittersModel</name>
     <message>
         <source>Name</source>
@@ -427,6 +487,34 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Today</source>
         <translation>Σήμερα</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Νέα προσπάθεια</translation>
+    </message>
+    <message>
+        <source>Quit without saving</source>
+        <translation>Έξοδος χωρίς αποθήκευση</translation>
+    </message>
+    <message>
+        <source>the quitters (%1)</source>
+        <translation>όσοι έκοψαν το κάπνισμα (%1)</translation>
+    </message>
+    <message>
+        <source>the options and the window placement (%1)</source>
+        <translation>οι επιλογές και η θέση του παραθύρου (%1)</translation>
+    </message>
+    <message>
+        <source>Your data could not be saved.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση των δεδομένων σας.</translation>
+    </message>
+    <message>
+        <source>If you quit without saving, what changed since the program started is lost:</source>
+        <translation>Αν βγείτε χωρίς αποθήκευση, ό,τι άλλαξε από την εκκίνηση του προγράμματος χάνεται:</translation>
+    </message>
+    <message>
+        <source>The program ends without saving; what changed since it started is lost:</source>
+        <translation>Το πρόγραμμα τερματίζεται χωρίς αποθήκευση· ό,τι άλλαξε από την εκκίνησή του χάνεται:</translation>
     </message>
 </context>
 <context>

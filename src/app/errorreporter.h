@@ -8,6 +8,10 @@ namespace ashtally {
 class MessageBoxReporter : public ErrorReporter {
 public:
     void ShowError(const QString& message) override;
+
+    // The session is ending: nobody may be there to answer a box, so every dialog open now is
+    // closed as Escape would, and from now on messages go to the standard error stream.
+    void EndSession();
 };
 
 } // namespace ashtally

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "app/errorreporter.h"
+#include "app/instanceguard.h"
 #include "app/shutdownsignals.h"
 #include "gui/mainform.h"
 #include "gui/programobjects.h"
@@ -31,14 +32,36 @@ int main(int argc, char** argv) {
     using namespace ashtally;
 
     Application app(argc, argv);
+    // Before anything can show a message: from here on, ending the program from outside saves.
+    ShutdownSignals shutdown;
     Application::setApplicationName(QStringLiteral("Ashtally"));
     Application::setApplicationDisplayName(QStringLiteral("Ashtally"));
     Application::setApplicationVersion(QStringLiteral(ASHTALLY_VERSION));
     Application::setDesktopFileName(QStringLiteral("ashtally"));
     Application::setWindowIcon(ProgramIcon());
+
+    // One copy per data folder: a second start brings the first forward and ends at once.
+    InstanceGuard instance(QString::fromStdString(TMainForm::FindDataFolder()));
+    if (instance.Claim() == InstanceGuard::Outcome::AlreadyRunning) {
+        return 0;
+    }
+
     // Messages no handler dealt with appear in an error box.
     MessageBoxReporter messageBox;
     ErrorReporter::Install(&messageBox);
+    // A log-out, SIGTERM, SIGHUP and SIGINT close the window, which saves as a close by the
+    // user does, once and without asking; a box open at that moment is closed first.
+    TMainForm* window = nullptr;
+    const auto endSession = [&messageBox, &window] {
+        messageBox.EndSession();
+        if (window != nullptr) {
+            window->EndSession();
+        }
+    };
+    QObject::connect(&shutdown, &ShutdownSignals::shutdownRequested, &app, endSession);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [&endSession](QSessionManager&) { endSession(); });
+
     // The user's language, before any option default is read.
     const LanguageModule language;
 
@@ -51,18 +74,24 @@ int main(int argc, char** argv) {
                            ProgramObjects::FindImagesFolder(programFolder));
 
     TMainForm mainForm(program);
+    window = &mainForm;
     mainForm.RestorePlacement();
+    QObject::connect(&instance, &InstanceGuard::activationRequested, &mainForm,
+                     &TMainForm::BringToFront);
 
-    // Closing the main window ends the program, whatever other windows are open.
-    QObject::connect(&mainForm, &TMainForm::dataSaved, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    // Closing the main window ends the program, whatever other windows are open, and nothing
+    // else does: not the last shown window closing while the main window rests in the
+    // notification area. The exit status tells whether the data was saved.
+    Application::setQuitOnLastWindowClosed(false);
+    QObject::connect(
+        &mainForm, &TMainForm::finished, &app,
+        [](bool saved) { QCoreApplication::exit(saved ? 0 : 1); }, Qt::QueuedConnection);
 
-    // A log-out, SIGTERM and SIGINT close the window, which saves as a close by the user does.
-    ShutdownSignals shutdown;
-    QObject::connect(&shutdown, &ShutdownSignals::shutdownRequested, &mainForm, &QWidget::close);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
-                     [&mainForm](QSessionManager&) { mainForm.close(); });
-
-    mainForm.show();
+    if (shutdown.Requested()) {
+        // Asked to end while start-up was still going (a message was open): save and end.
+        mainForm.EndSession();
+    } else {
+        mainForm.show();
+    }
     return Application::exec();
 }

@@ -14,6 +14,8 @@ namespace {
 // one byte and the GUI thread does the rest.
 int g_signalSocket[2] = {-1, -1};
 
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
 extern "C" void OnShutdownSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(g_signalSocket[0], &byte, sizeof byte);
@@ -32,13 +34,15 @@ ShutdownSignals::ShutdownSignals(QObject* parent) : QObject(parent) {
     action.sa_handler = OnShutdownSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
-    ::sigaction(SIGINT, &action, nullptr);
+    for (const int signal : kSignals) {
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 ShutdownSignals::~ShutdownSignals() {
-    std::signal(SIGTERM, SIG_DFL);
-    std::signal(SIGINT, SIG_DFL);
+    for (const int signal : kSignals) {
+        std::signal(signal, SIG_DFL);
+    }
     if (g_signalSocket[0] >= 0) {
         ::close(g_signalSocket[0]);
         ::close(g_signalSocket[1]);
@@ -49,6 +53,7 @@ ShutdownSignals::~ShutdownSignals() {
 void ShutdownSignals::OnReadable() {
     char byte = 0;
     [[maybe_unused]] const auto read = ::read(g_signalSocket[1], &byte, sizeof byte);
+    m_requested = true;
     emit shutdownRequested();
 }
 

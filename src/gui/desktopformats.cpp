@@ -20,6 +20,18 @@ QString ShortDateText(const QDate& date) {
     return QLocale().toString(date, QLocale::ShortFormat);
 }
 
+QString FullYearDateFormat() {
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy"))) {
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    }
+    return format;
+}
+
+QString FullYearDateText(const QDate& date) {
+    return QLocale().toString(date, FullYearDateFormat());
+}
+
 QString LongTimeText(const QTime& time) {
     return QLocale().toString(time, LongTimeFormat());
 }

@@ -10,6 +10,10 @@ namespace ashtally {
 // Dates and times in the desktop's own formats: its short date and its long time (the time of
 // day with seconds, without a time-zone name).
 QString ShortDateText(const QDate& date);
+// The short date with the year in full, for dates that can lie in any year from 1 to 9999,
+// where two digits would not tell them apart.
+QString FullYearDateFormat();
+QString FullYearDateText(const QDate& date);
 QString LongTimeText(const QTime& time);
 QString LongTimeFormat();
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <utility>
 
 namespace ashtally {
 
@@ -17,6 +18,14 @@ public:
 
 ErrorReporter* g_installed = nullptr;
 
+// The translation context of the gathered message's own words.
+struct GatheringText {
+    Q_DECLARE_TR_FUNCTIONS(ashtally::MessageGathering)
+};
+
+// The innermost gathering in force.
+MessageGathering* g_gathering = nullptr;
+
 } // namespace
 
 ErrorReporter& ErrorReporter::Current() {
@@ -29,17 +38,48 @@ void ErrorReporter::Install(ErrorReporter* reporter) {
 }
 
 void ReportError(const QString& message) {
+    if (g_gathering != nullptr) {
+        g_gathering->Keep(message);
+        return;
+    }
     ErrorReporter::Current().ShowError(message);
 }
 
-void ReportException(const std::exception_ptr& error) {
+MessageGathering::MessageGathering() : m_outer(std::exchange(g_gathering, this)) {}
+
+MessageGathering::~MessageGathering() {
+    g_gathering = m_outer;
+    if (!m_messages.isEmpty()) {
+        ReportError(GatheredMessage(m_messages));
+    }
+}
+
+void MessageGathering::Keep(const QString& message) {
+    m_messages.append(message);
+}
+
+QString GatheredMessage(const QStringList& messages) {
+    QString text = messages.mid(0, kGatheredMessagesShown).join(QStringLiteral("\n\n"));
+    const auto more = messages.size() - kGatheredMessagesShown;
+    if (more > 0) {
+        text += QStringLiteral("\n\n") +
+                GatheringText::tr("… and %n more.", "", static_cast<int>(more));
+    }
+    return text;
+}
+
+QString ExceptionMessage(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        ReportError(QString::fromUtf8(e.what()));
+        return QString::fromUtf8(e.what());
     } catch (...) {
-        ReportError(QCoreApplication::translate("ashtally::Application", "Unknown error"));
+        return QCoreApplication::translate("ashtally::Application", "Unknown error");
     }
+}
+
+void ReportException(const std::exception_ptr& error) {
+    ReportError(ExceptionMessage(error));
 }
 
 } // namespace ashtally

@@ -29,8 +29,36 @@ public:
     QStringList Messages;
 };
 
-// Shows the message through the current reporter.
+// Shows the message through the current reporter, or keeps it for the gathering in force.
 void ReportError(const QString& message);
+
+// While one lives, the messages reported are kept instead of shown one by one; when it ends
+// they go out as one message, so a file with a thousand bad lines costs the user one box, not a
+// thousand. A gathering inside another passes its one message on to the outer one, so the
+// problems of each file can be summed up on their own and still reach the user together.
+class MessageGathering {
+public:
+    MessageGathering();
+    ~MessageGathering();
+    MessageGathering(const MessageGathering&) = delete;
+    MessageGathering& operator=(const MessageGathering&) = delete;
+
+    void Keep(const QString& message);
+
+private:
+    MessageGathering* m_outer;
+    QStringList m_messages;
+};
+
+// How many messages one gathered message shows in full.
+inline constexpr qsizetype kGatheredMessagesShown = 5;
+
+// The messages as one text: the first few, each after a blank line, then how many more there
+// were. A single message stays as it is.
+QString GatheredMessage(const QStringList& messages);
+
+// An exception's message.
+QString ExceptionMessage(const std::exception_ptr& error);
 
 // Shows an exception's message through the current reporter.
 void ReportException(const std::exception_ptr& error);

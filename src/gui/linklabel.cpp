@@ -1,11 +1,12 @@
 #include "gui/linklabel.h"
 
 #include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
+
+#include "gui/errordisplay.h"
+#include "gui/linktarget.h"
 
 namespace ashtally {
 
@@ -31,15 +32,24 @@ void LinkLabel::Clear() {
     SetLink(QString(), QString());
 }
 
-void LinkLabel::OpenTarget(const QString& target) {
-    if (target.isEmpty()) {
-        return;
+std::function<bool(const QUrl&)> LinkLabel::OpenUrl = [](const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+};
+
+bool LinkLabel::OpenTarget(const QString& target) {
+    if (target.trimmed().isEmpty()) {
+        return false;
     }
-    // A path to a file on this machine opens as a file; anything else as an address.
-    const QFileInfo file(target);
-    const QUrl url = file.isAbsolute() && file.exists() ? QUrl::fromLocalFile(target)
-                                                        : QUrl::fromUserInput(target);
-    QDesktopServices::openUrl(url);
+    const LinkTarget link = CheckLinkTarget(target);
+    if (!link.Refusal.isEmpty()) {
+        ReportError(link.Refusal);
+        return false;
+    }
+    if (!OpenUrl(link.Url)) {
+        ReportError(CannotOpenMessage(target));
+        return false;
+    }
+    return true;
 }
 
 void LinkLabel::Open() {

@@ -2,6 +2,10 @@
 
 #include <QLabel>
 
+#include <functional>
+
+class QUrl;
+
 namespace ashtally {
 
 // A caption that the desktop opens when clicked: a web address or a local file. It takes the
@@ -18,8 +22,14 @@ public:
     QString Caption() const { return m_caption; }
     QString Target() const { return m_target; }
 
-    // Asks the desktop to open a target; the outcome is not examined.
-    static void OpenTarget(const QString& target);
+    // Asks the desktop to open a target: a web or mail address or a document. A target that
+    // is refused (a program, a desktop entry, an unknown kind of address) or that the desktop
+    // cannot open is reported; false then.
+    static bool OpenTarget(const QString& target);
+
+    // Hands an address to the desktop; false when the desktop cannot open it. The desktop's
+    // own unless replaced (tests).
+    static std::function<bool(const QUrl&)> OpenUrl;
 
 signals:
     void activated(const QString& target);

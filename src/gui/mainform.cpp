@@ -6,8 +6,11 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "gui/announcer.h"
@@ -48,12 +51,51 @@ void ReportMessage(const std::string& message) {
     ReportError(QString::fromStdString(message));
 }
 
+// What reading the data folder has to tell, in its order: the error of an unreadable quitters
+// file, then what concerns the options file, then the quitters file's unread lines. The
+// options file's messages, one per bad value, are summed up on their own, so that a thousand of
+// them leave room for the quitters file's.
+void ReportStartWarnings(const DataFolderContents& data) {
+    auto warning = data.Warnings.begin();
+    auto optionsEnd = data.Warnings.end();
+    if (data.QuittersFile.Unreadable && warning != optionsEnd) {
+        ReportMessage(*warning++);
+    }
+    if (!data.UnreadLines.empty() && warning != optionsEnd) {
+        --optionsEnd;
+    }
+    {
+        MessageGathering optionsFile;
+        for (; warning != optionsEnd; ++warning) {
+            ReportMessage(*warning);
+        }
+    }
+    for (; warning != data.Warnings.end(); ++warning) {
+        ReportMessage(*warning);
+    }
+}
+
 } // namespace
 
 TMainForm::TMainForm(ProgramObjects& program, QWidget* parent)
     : QWidget(parent), m_program(program), m_context(std::make_unique<MainContext>(program, this)) {
     BuildWindow();
     ConnectPages();
+    AskAfterFailedSave = [this](const QString& message) {
+        QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::NoButton, this);
+        QPushButton* tryAgain = box.addButton(tr("Try again"), QMessageBox::AcceptRole);
+        QPushButton* quit = box.addButton(tr("Quit without saving"), QMessageBox::DestructiveRole);
+        box.addButton(QMessageBox::Cancel);
+        box.setDefaultButton(tryAgain);
+        box.exec();
+        if (box.clickedButton() == tryAgain) {
+            return FailedSaveChoice::TryAgain;
+        }
+        return box.clickedButton() == quit ? FailedSaveChoice::QuitWithoutSaving
+                                           : FailedSaveChoice::KeepOpen;
+    };
+    // Whatever start-up has to say comes in one message.
+    MessageGathering gathering;
     Guard([this] { FormCreate(); });
 }
 
@@ -149,8 +191,12 @@ std::string TMainForm::QuittersFile() const {
     return m_dataFolder + "buddies.csv";
 }
 
+std::string TMainForm::FindDataFolder() {
+    return AppDataFolder(true, false, "Ashtally");
+}
+
 void TMainForm::FormCreate() {
-    m_dataFolder = AppDataFolder(true, false, "Ashtally");
+    m_dataFolder = FindDataFolder();
     Notebook->setCurrentIndex(PageToday);
     qApp->installEventFilter(new LongHints(this));
     m_context->Mile.MilestonesDirty = true;
@@ -159,6 +205,7 @@ void TMainForm::FormCreate() {
     // user is never left without an entry or without options.
     DataFolderContents data = LoadDataFolder(m_dataFolder, *m_program.Options, m_program.Strings,
                                              m_program.Regional, m_context->Now());
+    ReportStartWarnings(data);
     m_program.Options->SetMessageHandler(ReportMessage);
     m_quittersUnreadable = data.QuittersFile.Unreadable;
     m_optionsUnreadable = data.OptionsFile.Unreadable;
@@ -167,9 +214,6 @@ void TMainForm::FormCreate() {
         m_context->Quitters.Append(std::move(quitter));
     }
     m_context->User = &m_context->Quitters.At(0);
-    for (const std::string& warning : data.Warnings) {
-        ReportMessage(warning);
-    }
 
     Today->FillBuddyBox();
     ApplyOptions();
@@ -221,44 +265,114 @@ void TMainForm::FormShow() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    bool saved = false;
-    Guard([&] { saved = FormClose(); });
-    if (!saved) {
-        // The error has been shown; the window stays open, as it was, and a later close tries
-        // again.
-        event->ignore();
-        Today->StartRefresh();
-        Announce->Start();
-        Guard([this] { Today->ChooseTodayPicture(); });
+    if (m_closed) {
+        event->accept();
         return;
     }
+    Guard([this] { FormClose(); });
+    bool saved = false;
+    for (;;) {
+        const std::vector<SaveProblem> problems = SaveData();
+        if (problems.empty()) {
+            saved = true;
+            break;
+        }
+        const QString message = FailedSaveMessage(problems);
+        if (m_sessionEnding) {
+            // Nobody may be there to answer: said once, and the program ends.
+            ReportError(message);
+            break;
+        }
+        const FailedSaveChoice choice = AskAfterFailedSave(message);
+        if (m_sessionEnding || choice == FailedSaveChoice::TryAgain) {
+            continue;
+        }
+        if (choice == FailedSaveChoice::QuitWithoutSaving) {
+            break;
+        }
+        // The window stays open, as it was, and a later close tries again.
+        event->ignore();
+        ResumeAfterClose();
+        return;
+    }
+    m_closed = true;
     Tray->HideIcon();
     Announce->HideWindow();
     event->accept();
-    emit dataSaved();
+    emit finished(saved);
 }
 
-bool TMainForm::FormClose() {
+void TMainForm::FormClose() {
     Today->StopRefresh();
     Announce->Stop();
     Today->ClearPicture();
-    SaveData();
-    return true;
 }
 
-void TMainForm::SaveData() {
+void TMainForm::ResumeAfterClose() {
+    Today->StartRefresh();
+    Announce->Start();
+    Guard([this] { Today->ChooseTodayPicture(); });
+}
+
+std::vector<TMainForm::SaveProblem> TMainForm::SaveData() {
+    std::vector<SaveProblem> problems;
+    const auto attempt = [&problems](const char* file, const std::function<void()>& write) {
+        try {
+            write();
+        } catch (...) {
+            problems.push_back(
+                {QString::fromLatin1(file), ExceptionMessage(std::current_exception())});
+        }
+    };
     if (!m_quittersUnreadable) {
-        WriteQuittersFile(QuittersFile(), m_context->Quitters.Snapshot(), m_unreadLines,
-                          m_program.Regional);
+        attempt("buddies.csv", [this] {
+            WriteQuittersFile(QuittersFile(), m_context->Quitters.Snapshot(), m_unreadLines,
+                              m_program.Regional);
+        });
     }
-    ControlsToOptions(this, *m_program.Options);
+    {
+        // Values that do not convert into their options are told in one message.
+        MessageGathering gathering;
+        ControlsToOptions(this, *m_program.Options);
+    }
     if (!m_optionsUnreadable) {
-        // The options and the placement go into the file in one write.
-        IniFile ini(OptionsFile());
-        m_program.Options->SaveToIni(ini);
-        ini.WriteString(kPlacementSection, kGeometryKey, saveGeometry().toBase64().toStdString());
-        ini.Save();
+        attempt("options.ini", [this] {
+            // The options and the placement go into the file in one write.
+            IniFile ini(OptionsFile());
+            m_program.Options->SaveToIni(ini);
+            ini.WriteString(kPlacementSection, kGeometryKey,
+                            saveGeometry().toBase64().toStdString());
+            ini.Save();
+        });
     }
+    return problems;
+}
+
+QString TMainForm::FailedSaveMessage(const std::vector<SaveProblem>& problems) const {
+    QStringList errors;
+    QString lost;
+    for (const SaveProblem& problem : problems) {
+        errors.append(problem.Error);
+        lost += QStringLiteral("\n\u2022 ") +
+                (problem.File == QLatin1String("buddies.csv")
+                     ? tr("the quitters (%1)").arg(problem.File)
+                     : tr("the options and the window placement (%1)").arg(problem.File));
+    }
+    const QString consequence =
+        m_sessionEnding
+            ? tr("The program ends without saving; what changed since it started is lost:")
+            : tr("If you quit without saving, what changed since the program started is lost:");
+    return tr("Your data could not be saved.") + QStringLiteral("\n\n") +
+           errors.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + consequence + lost;
+}
+
+void TMainForm::EndSession() {
+    m_sessionEnding = true;
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void TMainForm::BringToFront() {
+    Tray->ShowApplication();
 }
 
 void TMainForm::ApplyOptions() {
@@ -269,6 +383,7 @@ void TMainForm::ApplyOptions() {
 }
 
 void TMainForm::buttonSetDefClick() {
+    MessageGathering gathering;
     m_program.Options = m_program.NewOptions();
     m_program.Options->SetMessageHandler(ReportMessage);
     m_context->Mile.MilestonesDirty = true;

@@ -62,8 +62,34 @@ public:
     // window is first shown. Without one the window opens at its designed size, centred.
     void RestorePlacement();
 
-    // Writes the quitters file and the option set, as a close does. Raises on failure.
-    void SaveData();
+    // A data file that a save could not write, and why.
+    struct SaveProblem {
+        QString File; // its name in the data folder
+        QString Error;
+    };
+    // Writes the quitters file and the option set, as a close does; each file is tried even
+    // when the other fails. Returns one problem per file that could not be written.
+    std::vector<SaveProblem> SaveData();
+
+    // What the user chose when a close could not save.
+    enum class FailedSaveChoice { TryAgain, QuitWithoutSaving, KeepOpen };
+    // Asks it, with the message saying what failed and what quitting would lose; a message box
+    // unless replaced (tests).
+    std::function<FailedSaveChoice(const QString& message)> AskAfterFailedSave;
+
+    // The session ends (a log-out, SIGTERM, SIGHUP or SIGINT): the window closes from the event
+    // loop, trying to save once and asking nothing, and the program ends whether or not the
+    // save worked. A question open at that moment gets its answer first; the close then tries
+    // once more instead of asking again.
+    void EndSession();
+
+    // A later start on the same data folder asked for the window: it comes to the front,
+    // restored from the notification area if it was there.
+    void BringToFront();
+
+    // The data folder, found or made ("Ashtally" in the user's application-data folder);
+    // empty when the desktop gives none, which means the current folder.
+    static std::string FindDataFolder();
 
     // The run-time state.
     const std::string& DataFolder() const { return m_dataFolder; }
@@ -81,8 +107,8 @@ public:
     void SideBarChangeSelectedItem(int page, const QString& caption, const QString& marker);
 
 signals:
-    // The data files have been written by a close.
-    void dataSaved();
+    // The window has closed for good; saved tells whether the data files were written.
+    void finished(bool saved);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -93,7 +119,10 @@ private:
     void ConnectPages();
     void FormCreate();
     void FormShow();
-    bool FormClose();
+    void FormClose();
+    // Resumes what a close stopped, when the window stays open after all.
+    void ResumeAfterClose();
+    QString FailedSaveMessage(const std::vector<SaveProblem>& problems) const;
 
     std::string OptionsFile() const;
     std::string QuittersFile() const;
@@ -106,6 +135,9 @@ private:
     bool m_quittersUnreadable = false;
     bool m_optionsUnreadable = false;
     bool m_shown = false;
+    bool m_sessionEnding = false;
+    // The close went through: a close asked for later (a signal arriving late) has nothing to do.
+    bool m_closed = false;
 
     QFrame* Panel;
     QLabel* lblTitle;

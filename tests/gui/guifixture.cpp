@@ -15,6 +15,8 @@
 #include "gui/sidebar.h"
 #include "gui/traycontroller.h"
 
+#include <unistd.h>
+
 namespace ashtally::testing {
 
 void GuiFixture::SetUp() {
@@ -29,17 +31,34 @@ void GuiFixture::SetUp() {
 
 void GuiFixture::TearDown() {
     m_form.reset();
+    // A folder a test left read-only would keep its files from being cleaned up.
+    QFile::setPermissions(QString::fromStdString(DataFolder()).chopped(1),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_program.reset();
     ErrorReporter::Install(nullptr);
 }
 
-TMainForm& GuiFixture::Start() {
+TMainForm& GuiFixture::Create() {
     m_form.reset();
     const std::string program = m_home.path().toStdString() + "/program/";
     m_program = std::make_unique<ProgramObjects>(m_clock, EnglishStrings(), RegionalSettings{},
                                                  program, program + "images/");
     m_form = std::make_unique<TMainForm>(*m_program);
+    m_form->AskAfterFailedSave = [this](const QString& message) {
+        m_saveQuestions.append(message);
+        if (m_saveAnswers.empty()) {
+            return TMainForm::FailedSaveChoice::KeepOpen;
+        }
+        const TMainForm::FailedSaveChoice answer = m_saveAnswers.front();
+        m_saveAnswers.erase(m_saveAnswers.begin());
+        return answer;
+    };
     m_form->RestorePlacement();
+    return *m_form;
+}
+
+TMainForm& GuiFixture::Start() {
+    Create();
     m_form->show();
     QCoreApplication::processEvents();
     return *m_form;
@@ -122,6 +141,28 @@ std::string GuiFixture::ReadDataFile(const std::string& name) const {
         return {};
     }
     return file.readAll().toStdString();
+}
+
+void GuiFixture::BlockDataFolder() const {
+    const QString folder = QString::fromStdString(DataFolder()).chopped(1);
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        return;
+    }
+    ASSERT_TRUE(QDir().rename(folder, folder + QStringLiteral(".aside")));
+    QFile standIn(folder);
+    ASSERT_TRUE(standIn.open(QIODevice::WriteOnly));
+}
+
+void GuiFixture::UnblockDataFolder() const {
+    const QString folder = QString::fromStdString(DataFolder()).chopped(1);
+    if (::geteuid() != 0) {
+        ASSERT_TRUE(
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        return;
+    }
+    ASSERT_TRUE(QFile::remove(folder));
+    ASSERT_TRUE(QDir().rename(folder + QStringLiteral(".aside"), folder));
 }
 
 void GuiFixture::WriteDataFile(const std::string& name, const std::string& bytes) const {

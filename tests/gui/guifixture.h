@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gui/errordisplay.h"
 #include "gui/mainform.h"
@@ -58,6 +59,8 @@ protected:
     // Creates the program objects and the main window (FormCreate runs), restores the placement
     // and shows it (FormShow runs).
     TMainForm& Start();
+    // Creates the main window without showing it.
+    TMainForm& Create();
     // Closes the main window as the user does; true when the close was accepted.
     bool Close();
 
@@ -67,6 +70,11 @@ protected:
     void AddPicture(const std::string& set, const std::string& name) const;
     void RemovePictures() const;
     std::string ReadDataFile(const std::string& name) const;
+    // Makes every write into the data folder fail, as a read-only folder or a full disk does,
+    // and lets writes through again. Permissions do not stop root, so under root a file stands
+    // in the folder's place meanwhile (the folder waits beside it).
+    void BlockDataFolder() const;
+    void UnblockDataFolder() const;
     void WriteDataFile(const std::string& name, const std::string& bytes) const;
 
     template <class T>
@@ -106,6 +114,10 @@ protected:
     QTemporaryDir m_home;
     FixedClock m_clock{At(2026, 12, 11, 10, 30)};
     RecordingReporter m_errors;
+    // What a close that could not save asked, and the answers it gets, in turn; with none left
+    // the window stays open.
+    QStringList m_saveQuestions;
+    std::vector<TMainForm::FailedSaveChoice> m_saveAnswers;
     std::unique_ptr<ProgramObjects> m_program;
     std::unique_ptr<TMainForm> m_form;
 };

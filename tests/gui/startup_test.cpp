@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QSpinBox>
 
 #include <gmock/gmock.h>
@@ -18,7 +19,9 @@
 namespace ashtally::testing {
 namespace {
 
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 std::vector<std::string> SplitCrLf(const std::string& text) {
@@ -126,6 +129,30 @@ TEST_F(StartupTest, BadOptionValuesAreReportedAndTheRestStillLoads) {
                           "edDaysNum=250\r\ncbDays = False\r\nnoSuchKey=1\r\nVersion=1\r\n"));
 }
 
+TEST_F(StartupTest, TheProblemsOfStartUpComeInOneMessageWithTheFirstFewInFull) {
+    std::string options = "[Options]\r\n";
+    for (int line = 0; line < 1000; ++line) {
+        options += "edCigsNum=bad" + std::to_string(line) + "\r\n";
+    }
+    WriteDataFile("options.ini", options);
+    WriteDataFile("buddies.csv", "\"Me\",\"\",\"45000\",\"lots\",\"20\",\"5\"\r\n");
+    Start();
+    ASSERT_EQ(m_errors.Messages.size(), 1);
+    const std::string message = m_errors.Messages[0].toStdString();
+    EXPECT_THAT(message, HasSubstr("'lots' is not a valid integer"));
+    EXPECT_THAT(message, HasSubstr("P5 edCigsNum"));
+    EXPECT_LT(message.size(), 4000u);
+
+    // Many messages: the first few, then how many more; one stays as it is.
+    QStringList many;
+    for (int i = 1; i <= 8; ++i) {
+        many.append(QStringLiteral("problem %1").arg(i));
+    }
+    EXPECT_EQ(GatheredMessage(many), "problem 1\n\nproblem 2\n\nproblem 3\n\nproblem 4\n\n"
+                                     "problem 5\n\n\u2026 and 3 more.");
+    EXPECT_EQ(GatheredMessage({"alone"}), "alone");
+}
+
 TEST_F(StartupTest, UnreadableQuitterLinesAreReportedOnceAndKept) {
     WriteDataFile("buddies.csv", "\"Me\",\"\",\"45000,5\",\"20\",\"20\",\"5\"\r\n"
                                  "\"Ann\",\"\",\"45000\",\"lots\",\"20\",\"5\"\r\n"
@@ -168,23 +195,130 @@ TEST_F(StartupTest, AFileThatCannotBeReadIsReportedAndNeverOverwritten) {
     }
 }
 
-TEST_F(StartupTest, AFailedSaveIsReportedKeepsTheWindowOpenAndTheOldFilesWhole) {
+TEST_F(StartupTest, AFailedSaveAsksWhatToDoAndKeepingTheWindowOpenTriesAgainAtTheNextClose) {
     WriteDataFile("buddies.csv", "\"Me\",\"\",\"45000\",\"20\",\"20\",\"5\"\r\n");
     Start();
-    // options.ini cannot be written where a folder stands in its place.
+    // options.ini cannot be written where a folder stands in its place; buddies.csv can.
     QDir().mkpath(QString::fromStdString(DataFolder() + "options.ini"));
     m_form->Quitters().At(0).Name = "Changed";
 
     EXPECT_FALSE(Close());
     EXPECT_TRUE(m_form->isVisible());
-    ASSERT_EQ(m_errors.Messages.size(), 1);
-    EXPECT_THAT(m_errors.Messages[0].toStdString(), HasSubstr("options.ini"));
+    ASSERT_EQ(m_saveQuestions.size(), 1);
+    const std::string question = m_saveQuestions[0].toStdString();
+    EXPECT_THAT(question, HasSubstr("options.ini"));
+    EXPECT_THAT(question,
+                EndsWith("is lost:\n\u2022 the options and the window placement (options.ini)"));
+    EXPECT_THAT(question, Not(HasSubstr("buddies.csv")));
+    EXPECT_THAT(ReadDataFile("buddies.csv"), StartsWith("\"Changed\""));
+    EXPECT_TRUE(m_errors.Messages.isEmpty());
 
     // Once the obstacle is gone, the next close saves everything.
     QDir().rmdir(QString::fromStdString(DataFolder() + "options.ini"));
     EXPECT_TRUE(Close());
-    EXPECT_THAT(ReadDataFile("buddies.csv"), StartsWith("\"Changed\""));
     EXPECT_THAT(ReadDataFile("options.ini"), StartsWith("[Options]\r\nVersion=1\r\n"));
+    EXPECT_EQ(m_saveQuestions.size(), 1);
+}
+
+TEST_F(StartupTest, AfterAFailedSaveTheUserCanTryAgainQuitWithoutSavingOrKeepTheWindowOpen) {
+    using Choice = TMainForm::FailedSaveChoice;
+    struct Case {
+        std::vector<Choice> Answers;
+        bool Closed;
+    };
+    const std::vector<Case> cases{
+        {{Choice::KeepOpen}, false},
+        {{Choice::QuitWithoutSaving}, true},
+        {{Choice::TryAgain, Choice::TryAgain, Choice::QuitWithoutSaving}, true},
+        {{Choice::TryAgain, Choice::KeepOpen}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string before = "\"Me\",\"\",\"45000\",\"20\",\"20\",\"5\"\r\n";
+        WriteDataFile("buddies.csv", before);
+        Start();
+        QSignalSpy finished(m_form.get(), &TMainForm::finished);
+        m_form->Quitters().At(0).Name = "Changed";
+        BlockDataFolder();
+        m_saveQuestions.clear();
+        m_saveAnswers = c.Answers;
+
+        EXPECT_EQ(Close(), c.Closed);
+        EXPECT_EQ(m_form->isVisible(), !c.Closed);
+        // One question per failed try, each naming both files and what quitting loses.
+        ASSERT_EQ(m_saveQuestions.size(), static_cast<qsizetype>(c.Answers.size()));
+        for (const QString& question : m_saveQuestions) {
+            EXPECT_THAT(question.toStdString(),
+                        EndsWith("is lost:\n\u2022 the quitters (buddies.csv)\n\u2022 the "
+                                 "options and the window placement (options.ini)"));
+        }
+        ASSERT_EQ(finished.size(), c.Closed ? 1 : 0);
+        if (c.Closed) {
+            EXPECT_FALSE(finished[0][0].toBool()); // ended without saving
+        }
+        UnblockDataFolder();
+        EXPECT_EQ(ReadDataFile("buddies.csv"), before);
+        m_form.reset();
+    }
+}
+
+TEST_F(StartupTest, AnEndingSessionSavesOnceWithoutAskingAndEndsEvenWhenTheSaveFails) {
+    // A session that ends while the data folder cannot be written: tried once, told on the
+    // error stream (not asked), and the window closes all the same.
+    WriteQuitters(Now() - 10);
+    Start();
+    QSignalSpy finished(m_form.get(), &TMainForm::finished);
+    BlockDataFolder();
+    m_form->EndSession();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(m_form->isVisible());
+    EXPECT_TRUE(m_saveQuestions.isEmpty());
+    ASSERT_EQ(m_errors.Messages.size(), 1);
+    EXPECT_THAT(m_errors.Messages[0].toStdString(),
+                HasSubstr("The program ends without saving; what changed since it started is "
+                          "lost:\n\u2022 the quitters (buddies.csv)"));
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_FALSE(finished[0][0].toBool());
+
+    // A second request, as from a second signal, has nothing left to do.
+    m_form->EndSession();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(m_errors.Messages.size(), 1);
+    UnblockDataFolder();
+}
+
+TEST_F(StartupTest, ASessionEndingWhileTheQuestionIsOpenTriesOnceMoreInsteadOfAskingAgain) {
+    WriteQuitters(Now() - 10);
+    Start();
+    QSignalSpy finished(m_form.get(), &TMainForm::finished);
+    m_form->Quitters().At(0).Name = "Changed";
+    BlockDataFolder();
+    // While the question is open, the disk gets room again and the session ends; the box is
+    // closed as Escape would close it.
+    m_form->AskAfterFailedSave = [this](const QString& message) {
+        m_saveQuestions.append(message);
+        UnblockDataFolder();
+        m_form->EndSession();
+        return TMainForm::FailedSaveChoice::KeepOpen;
+    };
+    EXPECT_TRUE(Close());
+    EXPECT_EQ(m_saveQuestions.size(), 1);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_TRUE(finished[0][0].toBool());
+    EXPECT_THAT(ReadDataFile("buddies.csv"), StartsWith("\"Changed\""));
+}
+
+TEST_F(StartupTest, ASessionEndingBeforeTheWindowIsShownStillSaves) {
+    // As when SIGTERM comes while a message of start-up is open.
+    WriteDataFile("options.ini", "[Options]\r\nedCigsNum=abc\r\n");
+    Create();
+    QSignalSpy finished(m_form.get(), &TMainForm::finished);
+    m_form->EndSession();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_TRUE(finished[0][0].toBool());
+    EXPECT_THAT(ReadDataFile("buddies.csv"), StartsWith("\"User\""));
+    EXPECT_THAT(ReadDataFile("options.ini"), HasSubstr("edCigsNum=500\r\n"));
 }
 
 } // namespace

@@ -19,6 +19,7 @@ namespace ashtally::testing {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class TodayPageTest : public GuiFixture {
 protected:
@@ -141,6 +142,53 @@ TEST_F(TodayPageTest, TheClipboardTextIsTheUsersAndATemplateErrorBecomesThePrevi
 
     Get<QAction>("Copytexttoclipboard1").trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), Stats());
+}
+
+TEST_F(TodayPageTest, QuitterValuesNoFigureCanBeWorkedOutFromAreNamedInPlaceOfTheText) {
+    struct Case {
+        std::string Line; // the user's line of the quitters file
+        std::vector<const char*> Named;
+        std::vector<const char*> NotNamed;
+    };
+    const auto daysAgo = [this](double days) { return std::to_string(Now() - days); };
+    const std::string year1000 = std::to_string(EncodeDate(1000, 1, 1));
+    const std::vector<Case> cases{
+        // Quit in the year 1: the interest of two thousand years outgrows any sum.
+        {"\"Alex\",\"\",\"-693593\",\"20\",\"20\",\"5\"",
+         {"The figures for Alex cannot be worked out from the quit date 1 Jan 0001."},
+         {}},
+        // Of the values that would mend it, the one far out of the ordinary is named.
+        {"\"Alex\",\"\",\"" + daysAgo(1000) + "\",\"40\",\"20\",\"1000000000000\"",
+         {"from the cost of each pack $1,000,000,000,000.00."},
+         {"quit date", "cigarettes"}},
+        {"\"Alex\",\"\",\"" + daysAgo(1000) + "\",\"4294967295\",\"1\",\"1000000\"",
+         {"from 4294967295 cigarettes smoked each day."},
+         {"quit date", "pack"}},
+        // Each of these alone is too much: both are named.
+        {"\"Alex\",\"\",\"" + year1000 + "\",\"20\",\"20\",\"10000000000000\"",
+         {"the cost of each pack $10,000,000,000,000.00", "the quit date 1 Jan 1000"},
+         {"cigarettes"}},
+    };
+    for (const Case& c : cases) {
+        WriteDataFile("buddies.csv", c.Line + "\r\n");
+        Start();
+        for (const char* named : c.Named) {
+            EXPECT_THAT(Stats().toStdString(), HasSubstr(named)) << c.Line;
+        }
+        for (const char* notNamed : c.NotNamed) {
+            EXPECT_THAT(Stats().toStdString(), Not(HasSubstr(notNamed))) << c.Line;
+        }
+        // No box from the page, which keeps refreshing, so it mends itself once the value is
+        // put right.
+        const auto messages = m_errors.Messages.size();
+        Today().TimerTimer();
+        EXPECT_EQ(m_errors.Messages.size(), messages);
+        EXPECT_TRUE(Get<QTimer>("Timer").isActive());
+        *m_form->User() = Quitter{"Alex", "", Now() - 10, 20, 20, 50000, 0};
+        Today().TimerTimer();
+        EXPECT_THAT(Stats().toStdString(), HasSubstr("My name is Alex"));
+        m_form.reset();
+    }
 }
 
 } // namespace

@@ -10,31 +10,51 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTimeEdit>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
+#include "gui/countedit.h"
 #include "gui/currencyedit.h"
+#include "gui/desktopformats.h"
 #include "gui/guard.h"
 #include "gui/maincontext.h"
 #include "gui/programobjects.h"
 #include "gui/quittersmodel.h"
 #include "platform/systemclock.h"
+#include "util/datetime.h"
 #include "util/numberedstrings.h"
 
 namespace ashtally {
 
 namespace {
 
-QSpinBox* CountEdit(QWidget* parent, const char* name) {
-    auto* edit = new QSpinBox(parent);
+// The quitters file holds pack prices up to this amount either way; the editor shows them all.
+constexpr double kMostPerPack = 1.0e14;
+
+CountEdit* NewCountEdit(QWidget* parent, const char* name) {
+    auto* edit = new CountEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setRange(1, 999); // three digits at most
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return edit;
+}
+
+// The quit date with its calendar date replaced, the time of day kept.
+TDateTime WithDate(TDateTime moment, const QDate& date) {
+    DateTimeParts parts = DecodeDateTime(moment);
+    parts.Year = date.year();
+    parts.Month = date.month();
+    parts.Day = date.day();
+    return EncodeDateTime(parts);
+}
+
+// The quit date with its time of day replaced, the calendar date kept.
+TDateTime WithTime(TDateTime moment, const QTime& time) {
+    DateTimeParts parts = DecodeDateTime(moment);
+    parts.Hour = time.hour();
+    parts.Minute = time.minute();
+    parts.Second = time.second();
+    parts.Millisecond = time.msec();
+    return EncodeDateTime(parts);
 }
 
 QLabel* Caption(const QString& text, const char* name, QWidget* buddy, QWidget* parent) {
@@ -67,13 +87,17 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
     edDate = new QDateEdit(this);
     edDate->setObjectName(QStringLiteral("edDate"));
     edDate->setCalendarPopup(true);
+    // The earliest date a date edit can show, up to the last the calendar knows.
+    edDate->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
+    edDate->setDisplayFormat(FullYearDateFormat());
     edTime = new QTimeEdit(this);
     edTime->setObjectName(QStringLiteral("edTime"));
     edTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    edCigPerDay = CountEdit(this, "edCigPerDay");
-    edCigPerPack = CountEdit(this, "edCigPerPack");
+    edCigPerDay = NewCountEdit(this, "edCigPerDay");
+    edCigPerPack = NewCountEdit(this, "edCigPerPack");
     edPricePerPack = new CurrencyEdit(this);
     edPricePerPack->setObjectName(QStringLiteral("edPricePerPack"));
+    edPricePerPack->setRange(-kMostPerPack, kMostPerPack);
     edEmail = new QLineEdit(this);
     edEmail->setObjectName(QStringLiteral("edEmail"));
 
@@ -164,8 +188,8 @@ void BuddiesPage::ConnectEditor() {
     connect(edEmail, &QLineEdit::textChanged, this, changed(edEmail));
     connect(edDate, &QDateEdit::dateChanged, this, changed(edDate));
     connect(edTime, &QTimeEdit::timeChanged, this, changed(edTime));
-    connect(edCigPerDay, &QSpinBox::valueChanged, this, changed(edCigPerDay));
-    connect(edCigPerPack, &QSpinBox::valueChanged, this, changed(edCigPerPack));
+    connect(edCigPerDay, &CountEdit::countChanged, this, changed(edCigPerDay));
+    connect(edCigPerPack, &CountEdit::countChanged, this, changed(edCigPerPack));
     connect(edPricePerPack, &CurrencyEdit::moneyChanged, this, changed(edPricePerPack));
 }
 
@@ -215,8 +239,8 @@ void BuddiesPage::VSTBuddiesFocusChanged(int row) {
     edEmail->setText(QString::fromStdString(quitter.EMail));
     edDate->setDate(quitDate.date());
     edTime->setTime(quitDate.time());
-    edCigPerDay->setValue(static_cast<int>(quitter.CigPerDay));
-    edCigPerPack->setValue(static_cast<int>(quitter.CigPerPack));
+    edCigPerDay->SetCount(quitter.CigPerDay);
+    edCigPerPack->SetCount(quitter.CigPerPack);
     edPricePerPack->SetMoney(quitter.CostPerPack);
     EditsEnabled = true;
 }
@@ -230,13 +254,27 @@ void BuddiesPage::BuddyDataChange(QWidget* changed) {
     if (!focused.isValid()) {
         return;
     }
+    // The field of the control that changed, and no other: the rest keep the record's own
+    // values, which the editor may show only approximately (a name that is not valid UTF-8, a
+    // time of day with milliseconds, a date before the first one a date edit can show).
     Quitter& quitter = m_context.Quitters.At(focused.row());
-    quitter.Name = edName->text().toStdString();
-    quitter.QuitDate = ToDateTime(QDateTime(edDate->date(), edTime->time()));
-    quitter.CigPerDay = static_cast<std::uint32_t>(std::max(0, edCigPerDay->value()));
-    quitter.CigPerPack = static_cast<std::uint32_t>(std::max(0, edCigPerPack->value()));
-    quitter.CostPerPack = edPricePerPack->Money();
-    quitter.EMail = edEmail->text().toStdString();
+    if (changed == edName) {
+        quitter.Name = edName->text().toStdString();
+    } else if (changed == edDate) {
+        quitter.QuitDate = WithDate(quitter.QuitDate, edDate->date());
+    } else if (changed == edTime) {
+        quitter.QuitDate = WithTime(quitter.QuitDate, edTime->time());
+    } else if (changed == edCigPerDay) {
+        quitter.CigPerDay = edCigPerDay->Count();
+    } else if (changed == edCigPerPack) {
+        quitter.CigPerPack = edCigPerPack->Count();
+    } else if (changed == edPricePerPack) {
+        quitter.CostPerPack = edPricePerPack->Money();
+    } else if (changed == edEmail) {
+        quitter.EMail = edEmail->text().toStdString();
+    } else {
+        return;
+    }
     m_context.Quitters.Refresh(focused.row());
     m_context.Mile.MilestonesDirty = true;
 }

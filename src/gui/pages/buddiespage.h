@@ -8,12 +8,12 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QTimeEdit;
 class QTreeView;
 
 namespace ashtally {
 
+class CountEdit;
 class CurrencyEdit;
 class MainContext;
 
@@ -34,8 +34,8 @@ public:
 
     // Loads the quitter of the row into the editor, while focus tracking is on.
     void VSTBuddiesFocusChanged(int row);
-    // Writes the editor back into the focused quitter, when the change is the user's own
-    // typing in the control.
+    // Writes the changed control's field into the focused quitter, when the change is the
+    // user's own typing in the control; the other fields stay as they were.
     void BuddyDataChange(QWidget* changed);
     // Adds a buddy named "Friend" at the end of the list and focuses it.
     void ButtonAddClick();
@@ -69,9 +69,9 @@ private:
     QDateEdit* edDate;
     QTimeEdit* edTime;
     QLabel* LabeCigPerDay;
-    QSpinBox* edCigPerDay;
+    CountEdit* edCigPerDay;
     QLabel* LabelCigPerPack;
-    QSpinBox* edCigPerPack;
+    CountEdit* edCigPerPack;
     QLabel* LabelCostPerPack;
     CurrencyEdit* edPricePerPack;
     QLabel* LabelEmail;

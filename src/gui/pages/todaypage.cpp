@@ -15,6 +15,7 @@
 #include "gui/maincontext.h"
 #include "gui/picturearea.h"
 #include "gui/programobjects.h"
+#include "gui/quitterproblem.h"
 #include "gui/quittersmodel.h"
 #include "stats/pictureset.h"
 #include "stats/templates.h"
@@ -102,18 +103,27 @@ void TodayPage::TimerTimer() {
     if (quitter == nullptr) {
         return;
     }
+    const TDateTime now = m_context.Now();
+    StatsContext& stats = m_context.Stats();
+    QString text;
     try {
-        QString text = QString::fromStdString(StatisticsText(
-            m_context.Stats(), *quitter, m_context.TodayTemplate(), m_context.Now()));
+        text =
+            QString::fromStdString(StatisticsText(stats, *quitter, m_context.TodayTemplate(), now));
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        // Setting the same text again would scroll the reader back to the top every second.
-        if (lblStats->toPlainText() != text) {
-            lblStats->setPlainText(text);
-        }
     } catch (...) {
-        // One message for a broken template, not one every second.
-        Timer->stop();
-        throw;
+        // Values of the quitter that no figure can be worked out from are said in place of the
+        // text, and the page goes on refreshing, so it mends itself once they are corrected.
+        text = QuitterValuesProblem(*quitter, now, stats.Settings.InterestRate,
+                                    m_context.Program.Regional);
+        if (text.isEmpty()) {
+            // One message for a broken template, not one every second.
+            Timer->stop();
+            throw;
+        }
+    }
+    // Setting the same text again would scroll the reader back to the top every second.
+    if (lblStats->toPlainText() != text) {
+        lblStats->setPlainText(text);
     }
 }
 
