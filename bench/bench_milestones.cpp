@@ -110,6 +110,8 @@ std::vector<Expansion> ExpansionsOf(Fixture& fixture) {
         {&MilestoneSettings::DoYear, &settings.YearTemplate},
     };
     std::vector<Expansion> expansions;
+    // The health rows are written without a template, so they make no expansion.
+    settings.DoHealth = false;
     for (const Rule& rule : rules) {
         for (const Rule& other : rules) {
             settings.*other.Switch = &other == &rule;
