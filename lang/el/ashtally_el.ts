@@ -402,6 +402,125 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::HealthPage</name>
+    <message>
+        <source>Recovery &amp;for:</source>
+        <translation>Ανάρρωση &amp;για:</translation>
+    </message>
+    <message>
+        <source>How the body recovers after the last cigarette, as public-health bodies state it. The times are averages over many people, not a forecast for anyone.</source>
+        <translation>Πώς αναρρώνει ο οργανισμός μετά το τελευταίο τσιγάρο, όπως το περιγράφουν οι φορείς δημόσιας υγείας. Οι χρόνοι είναι μέσοι όροι πολλών ανθρώπων, όχι πρόβλεψη για κάποιον συγκεκριμένα.</translation>
+    </message>
+    <message>
+        <source>between %1 and %2: under way</source>
+        <translation>από %1 έως %2: σε εξέλιξη</translation>
+    </message>
+    <message>
+        <source>reached on %1</source>
+        <translation>επιτεύχθηκε στις %1</translation>
+    </message>
+    <message>
+        <source>after the year 9999</source>
+        <translation>μετά το έτος 9999</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 λεπτό</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 λεπτά</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ώρα</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 ώρες</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 ημέρα</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 ημέρες</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 εβδομάδα</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 εβδομάδες</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 μήνας</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 μήνες</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 έτος</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 έτη</translation>
+    </message>
+    <message>
+        <source>in 1 minute</source>
+        <translation>σε 1 λεπτό</translation>
+    </message>
+    <message>
+        <source>in %1 minutes</source>
+        <translation>σε %1 λεπτά</translation>
+    </message>
+    <message>
+        <source>in 1 hour</source>
+        <translation>σε 1 ώρα</translation>
+    </message>
+    <message>
+        <source>in %1 hours</source>
+        <translation>σε %1 ώρες</translation>
+    </message>
+    <message>
+        <source>in 1 month</source>
+        <translation>σε 1 μήνα</translation>
+    </message>
+    <message>
+        <source>in %1 months</source>
+        <translation>σε %1 μήνες</translation>
+    </message>
+    <message>
+        <source>in 1 year</source>
+        <translation>σε 1 έτος</translation>
+    </message>
+    <message>
+        <source>in %1 years</source>
+        <translation>σε %1 έτη</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>σε 1 ημέρα</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>σε %1 ημέρες</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 έως %2</translation>
+    </message>
+    <message>
+        <source>Sources: %1</source>
+        <translation>Πηγές: %1</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::LinksPage</name>
     <message>
         <source>Links:</source>
@@ -453,6 +572,10 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Set Defaults</source>
         <translation>Χρησιμοποίηση προεπιλογών</translation>
+    </message>
+    <message>
+        <source>Health milestones</source>
+        <translation>Γιορτές υγείας</translation>
     </message>
 </context>
 <context>
@@ -552,6 +675,10 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Milestone Options</source>
         <translation>Επιλογές γιορτών</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Υγεία</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,9 @@ namespace ashtally {
 // Dates and times in the desktop's own formats: its short date and its long time (the time of
 // day with seconds, without a time-zone name).
 QString ShortDateText(const QDate& date);
+// A date in the desktop's long format without the day of the week ("3 March 2026"), as it reads
+// inside a sentence.
+QString LongDateText(const QDate& date);
 QString LongTimeText(const QTime& time);
 QString LongTimeFormat();
 
