@@ -191,7 +191,12 @@ TDateTime ParseMoment(const std::string& text) {
 std::string MomentText(TDateTime moment) {
     double day = std::trunc(moment);
     auto seconds = static_cast<long>(std::round(std::fabs(moment - day) * 86400));
-    if (seconds == 86400) {
+    // A time of day that rounds up to midnight belongs to the next day, except on the calendar's
+    // last day, which has none after it: its last half second stays its last second.
+    static const TDateTime lastDay = EncodeDate(9999, 12, 31);
+    if (seconds == 86400 && day >= lastDay) {
+        seconds = 86399;
+    } else if (seconds == 86400) {
         day += 1;
         seconds = 0;
     }

@@ -17,6 +17,11 @@ ashtally_add_cli_test(cli_health_a_buddy_not_quit_yet
 ashtally_add_cli_test(cli_health_the_end_of_the_calendar
     ARGS health --data-dir ${data}/quitters ${at} --who Max
     EXPECT_FILE ${data}/expected/max.txt)
+# Twenty minutes after a quit at 23:39:59.6 on the calendar's last day: its last second, not a
+# day past the calendar.
+ashtally_add_cli_test(cli_health_the_last_second_of_the_calendar
+    ARGS health --data-dir ${data}/quitters ${at} --who Mo
+    EXPECT_FILE ${data}/expected/mo.txt)
 ashtally_add_cli_test(cli_health_no_such_quitter
     ARGS health --data-dir ${data}/quitters ${at} --who ann
     STATUS 1 ERROR "^error: there is no quitter named \"ann\"\n$")
