@@ -35,9 +35,9 @@ struct TemplateWords {
 };
 
 // Everything the statistics and the templates work with besides the quitter and the moment:
-// the one evaluator, the regional formats, the settings and the words (those of the templates
-// and those of the body's recovery). Nothing is read from
-// globals, so the program, the command-line companion and tests each pass their own.
+// the one evaluator, the regional formats, the settings and the words (the templates' and the
+// health steps'). Nothing is read from globals, so the program, the command-line companion and
+// tests each pass their own.
 struct StatsContext {
     StatsContext(TFormulaParser& parser, const StringSource& strings,
                  const RegionalSettings& regional, StatsSettings settings = {})
