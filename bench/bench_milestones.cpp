@@ -1,7 +1,7 @@
 // One milestone rebuild with the default rules for 1, 10 and 100 quitters whose quit dates are
-// spread over the last three years, beside the same rebuild's template expansions alone and
-// the appending and sorting of its rows, all in one run: the rebuild minus the expansions is
-// what the rules and the sort add.
+// spread over the last three years; the rebuild of 100 with the health milestones off and on;
+// beside them the same rebuild's template expansions alone and the appending and sorting of its
+// rows, all in one run: the rebuild minus the expansions is what the rules and the sort add.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -70,8 +70,7 @@ struct Fixture {
     std::vector<Quitter*> pointers;
 };
 
-void BM_BuildMilestones(benchmark::State& state) {
-    Fixture fixture(static_cast<int>(state.range(0)));
+void TimeRebuilds(benchmark::State& state, Fixture& fixture) {
     MilestoneState milestones;
     std::size_t rows = 0;
     for (auto _ : state) {
@@ -83,7 +82,25 @@ void BM_BuildMilestones(benchmark::State& state) {
                                                    benchmark::Counter::kIsIterationInvariantRate |
                                                        benchmark::Counter::kInvert);
 }
+
+void BM_BuildMilestones(benchmark::State& state) {
+    Fixture fixture(static_cast<int>(state.range(0)));
+    TimeRebuilds(state, fixture);
+}
 BENCHMARK(BM_BuildMilestones)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The rebuild of 100 quitters with the health milestones off (0) and on (1): what the eighth
+// rule adds to the others, to be compared within one run.
+void BM_BuildMilestonesHealth(benchmark::State& state) {
+    Fixture fixture(100);
+    fixture.settings.DoHealth = state.range(0) != 0;
+    TimeRebuilds(state, fixture);
+}
+BENCHMARK(BM_BuildMilestonesHealth)
+    ->ArgName("health")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // One expansion as a rule makes it, for every row of the rebuild: the row's quitter, template
 // and moment are found by rebuilding once per rule with only that rule switched on.
@@ -111,6 +128,8 @@ std::vector<Expansion> ExpansionsOf(Fixture& fixture) {
         {&MilestoneSettings::DoYear, &settings.YearTemplate},
     };
     std::vector<Expansion> expansions;
+    // The health rows are written without a template, so they make no expansion.
+    settings.DoHealth = false;
     for (const Rule& rule : rules) {
         for (const Rule& other : rules) {
             settings.*other.Switch = &other == &rule;

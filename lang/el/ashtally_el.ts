@@ -180,6 +180,138 @@ I&apos;ve saved &lt;lifetext&gt; of my life.<byte value="xd"/>
         <source>Ashtally will leave this file as it is and start with its defaults.</source>
         <translation>Το Ashtally θα αφήσει αυτό το αρχείο όπως είναι και θα ξεκινήσει με τις προεπιλογές του.</translation>
     </message>
+    <message>
+        <source>Well done %1! %2</source>
+        <translation>Μπράβο %1! %2</translation>
+    </message>
+    <message>
+        <source>At any age, quitting lowers the risk of dying early and can add up to a decade of life; it lowers the risk of twelve cancers, heart disease, stroke and COPD. Quitting at about 30, 40, 50 or 60 gains about 10, 9, 6 or 3 years of life.</source>
+        <translation>Σε κάθε ηλικία, η διακοπή του καπνίσματος μειώνει τον κίνδυνο πρόωρου θανάτου και μπορεί να προσθέσει έως και μια δεκαετία ζωής· μειώνει τον κίνδυνο για δώδεκα είδη καρκίνου, για καρδιοπάθεια, εγκεφαλικό και ΧΑΠ. Όποιος το κόβει γύρω στα 30, 40, 50 ή 60 κερδίζει περίπου 10, 9, 6 ή 3 χρόνια ζωής.</translation>
+    </message>
+    <message>
+        <source>WHO</source>
+        <translation>ΠΟΥ</translation>
+    </message>
+    <message>
+        <source>NHS</source>
+        <translation>NHS</translation>
+    </message>
+    <message>
+        <source>ACS</source>
+        <translation>ACS</translation>
+    </message>
+    <message>
+        <source>ACS (earlier version)</source>
+        <translation>ACS (παλαιότερη έκδοση)</translation>
+    </message>
+    <message>
+        <source>CDC</source>
+        <translation>CDC</translation>
+    </message>
+    <message>
+        <source>SG 2004</source>
+        <translation>SG 2004</translation>
+    </message>
+    <message>
+        <source>SG 2020</source>
+        <translation>SG 2020</translation>
+    </message>
+    <message>
+        <source>Heart rate and blood pressure drop</source>
+        <translation>Πέφτουν ο σφυγμός και η πίεση</translation>
+    </message>
+    <message>
+        <source>Your heart rate and blood pressure drop, and your pulse starts to return to normal.</source>
+        <translation>Ο καρδιακός σου ρυθμός και η αρτηριακή σου πίεση πέφτουν, και ο σφυγμός σου αρχίζει να επανέρχεται στο φυσιολογικό.</translation>
+    </message>
+    <message>
+        <source>Oxygen levels recovering</source>
+        <translation>Το οξυγόνο ανακάμπτει</translation>
+    </message>
+    <message>
+        <source>The carbon monoxide in your blood has halved and your oxygen levels are recovering.</source>
+        <translation>Το μονοξείδιο του άνθρακα στο αίμα σου έχει μειωθεί στο μισό και τα επίπεδα του οξυγόνου σου ανακάμπτουν.</translation>
+    </message>
+    <message>
+        <source>Carbon monoxide back to normal</source>
+        <translation>Το μονοξείδιο του άνθρακα στο φυσιολογικό</translation>
+    </message>
+    <message>
+        <source>The carbon monoxide in your blood drops to a normal level.</source>
+        <translation>Το μονοξείδιο του άνθρακα στο αίμα σου πέφτει σε φυσιολογικό επίπεδο.</translation>
+    </message>
+    <message>
+        <source>Lungs start to clear</source>
+        <translation>Οι πνεύμονες αρχίζουν να καθαρίζουν</translation>
+    </message>
+    <message>
+        <source>Your lungs start to clear out mucus, and your taste and smell are improving.</source>
+        <translation>Οι πνεύμονές σου αρχίζουν να αποβάλλουν τη βλέννα, και η γεύση και η όσφρησή σου βελτιώνονται.</translation>
+    </message>
+    <message>
+        <source>Breathing may feel easier</source>
+        <translation>Η αναπνοή ίσως γίνεται πιο εύκολη</translation>
+    </message>
+    <message>
+        <source>Breathing may feel easier as your bronchial tubes begin to relax, and your energy increases.</source>
+        <translation>Η αναπνοή ίσως σου φαίνεται πιο εύκολη καθώς οι βρόγχοι σου αρχίζουν να χαλαρώνουν, και η ενέργειά σου αυξάνεται.</translation>
+    </message>
+    <message>
+        <source>Circulation and lung function improve</source>
+        <translation>Βελτιώνονται η κυκλοφορία και η λειτουργία των πνευμόνων</translation>
+    </message>
+    <message>
+        <source>Your circulation improves and your lung function increases.</source>
+        <translation>Η κυκλοφορία του αίματός σου βελτιώνεται και η λειτουργία των πνευμόνων σου αυξάνεται.</translation>
+    </message>
+    <message>
+        <source>Less coughing and breathlessness</source>
+        <translation>Λιγότερος βήχας και δύσπνοια</translation>
+    </message>
+    <message>
+        <source>Coughing and shortness of breath decrease, and the cilia in your lungs start to work normally again.</source>
+        <translation>Ο βήχας και η δύσπνοια μειώνονται, και οι βλεφαρίδες στους πνεύμονές σου αρχίζουν να λειτουργούν ξανά κανονικά.</translation>
+    </message>
+    <message>
+        <source>Added heart-disease risk halved</source>
+        <translation>Ο πρόσθετος κίνδυνος καρδιοπάθειας στο μισό</translation>
+    </message>
+    <message>
+        <source>Your added risk of coronary heart disease is about half that of a smoker.</source>
+        <translation>Ο πρόσθετος κίνδυνος στεφανιαίας νόσου είναι περίπου ο μισός από εκείνον ενός καπνιστή.</translation>
+    </message>
+    <message>
+        <source>Stroke risk down to a non-smoker&apos;s</source>
+        <translation>Κίνδυνος εγκεφαλικού όσο ενός μη καπνιστή</translation>
+    </message>
+    <message>
+        <source>Your risk of stroke falls to that of a non-smoker.</source>
+        <translation>Ο κίνδυνος εγκεφαλικού πέφτει σε εκείνον ενός μη καπνιστή.</translation>
+    </message>
+    <message>
+        <source>Mouth and throat cancer risk halved</source>
+        <translation>Ο κίνδυνος καρκίνου στόματος και λαιμού στο μισό</translation>
+    </message>
+    <message>
+        <source>Your risk of cancer of the mouth, throat and larynx is halved.</source>
+        <translation>Ο κίνδυνος καρκίνου του στόματος, του φάρυγγα και του λάρυγγα μειώνεται στο μισό.</translation>
+    </message>
+    <message>
+        <source>Lung-cancer death risk halved</source>
+        <translation>Ο κίνδυνος θανάτου από καρκίνο του πνεύμονα στο μισό</translation>
+    </message>
+    <message>
+        <source>Your risk of dying of lung cancer is about half that of a smoker, and the risk of several other cancers falls.</source>
+        <translation>Ο κίνδυνος να πεθάνεις από καρκίνο του πνεύμονα είναι περίπου ο μισός από εκείνον ενός καπνιστή, και ο κίνδυνος για αρκετούς άλλους καρκίνους μειώνεται.</translation>
+    </message>
+    <message>
+        <source>Heart-disease risk close to a non-smoker&apos;s</source>
+        <translation>Κίνδυνος καρδιοπάθειας κοντά σε εκείνον ενός μη καπνιστή</translation>
+    </message>
+    <message>
+        <source>Your risk of coronary heart disease is close to that of a non-smoker.</source>
+        <translation>Ο κίνδυνος στεφανιαίας νόσου είναι κοντά σε εκείνον ενός μη καπνιστή.</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::AboutPage</name>
@@ -270,6 +402,125 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::HealthPage</name>
+    <message>
+        <source>Recovery &amp;for:</source>
+        <translation>Ανάρρωση &amp;για:</translation>
+    </message>
+    <message>
+        <source>How the body recovers after the last cigarette, as public-health bodies state it. The times are averages over many people, not a forecast for anyone.</source>
+        <translation>Πώς αναρρώνει ο οργανισμός μετά το τελευταίο τσιγάρο, όπως το περιγράφουν οι φορείς δημόσιας υγείας. Οι χρόνοι είναι μέσοι όροι πολλών ανθρώπων, όχι πρόβλεψη για κάποιον συγκεκριμένα.</translation>
+    </message>
+    <message>
+        <source>between %1 and %2: under way</source>
+        <translation>από %1 έως %2: σε εξέλιξη</translation>
+    </message>
+    <message>
+        <source>reached on %1</source>
+        <translation>επιτεύχθηκε στις %1</translation>
+    </message>
+    <message>
+        <source>after the year 9999</source>
+        <translation>μετά το έτος 9999</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 λεπτό</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 λεπτά</translation>
+    </message>
+    <message>
+        <source>1 hour</source>
+        <translation>1 ώρα</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 ώρες</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 ημέρα</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 ημέρες</translation>
+    </message>
+    <message>
+        <source>1 week</source>
+        <translation>1 εβδομάδα</translation>
+    </message>
+    <message>
+        <source>%1 weeks</source>
+        <translation>%1 εβδομάδες</translation>
+    </message>
+    <message>
+        <source>1 month</source>
+        <translation>1 μήνας</translation>
+    </message>
+    <message>
+        <source>%1 months</source>
+        <translation>%1 μήνες</translation>
+    </message>
+    <message>
+        <source>1 year</source>
+        <translation>1 έτος</translation>
+    </message>
+    <message>
+        <source>%1 years</source>
+        <translation>%1 έτη</translation>
+    </message>
+    <message>
+        <source>in 1 minute</source>
+        <translation>σε 1 λεπτό</translation>
+    </message>
+    <message>
+        <source>in %1 minutes</source>
+        <translation>σε %1 λεπτά</translation>
+    </message>
+    <message>
+        <source>in 1 hour</source>
+        <translation>σε 1 ώρα</translation>
+    </message>
+    <message>
+        <source>in %1 hours</source>
+        <translation>σε %1 ώρες</translation>
+    </message>
+    <message>
+        <source>in 1 month</source>
+        <translation>σε 1 μήνα</translation>
+    </message>
+    <message>
+        <source>in %1 months</source>
+        <translation>σε %1 μήνες</translation>
+    </message>
+    <message>
+        <source>in 1 year</source>
+        <translation>σε 1 έτος</translation>
+    </message>
+    <message>
+        <source>in %1 years</source>
+        <translation>σε %1 έτη</translation>
+    </message>
+    <message>
+        <source>in 1 day</source>
+        <translation>σε 1 ημέρα</translation>
+    </message>
+    <message>
+        <source>in %1 days</source>
+        <translation>σε %1 ημέρες</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 έως %2</translation>
+    </message>
+    <message>
+        <source>Sources: %1</source>
+        <translation>Πηγές: %1</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::LinkTarget</name>
     <message>
         <source>The file %1 of this link does not exist.</source>
@@ -354,6 +605,10 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Set Defaults</source>
         <translation>Χρησιμοποίηση προεπιλογών</translation>
+    </message>
+    <message>
+        <source>Health milestones</source>
+        <translation>Γιορτές υγείας</translation>
     </message>
 </context>
 <context>
@@ -480,6 +735,10 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Milestone Options</source>
         <translation>Επιλογές γιορτών</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Υγεία</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,4 @@
 // ashtally-cli milestones: the milestone list the program would build at a moment.
-#include <cmath>
-#include <cstdio>
-#include <string_view>
-
 #include "cli/datafolder.h"
 #include "stats/milestonerules.h"
 #include "stats/optionsettings.h"
@@ -11,22 +7,6 @@
 namespace ashtally::cli {
 
 namespace {
-
-// The moment as local YYYY-MM-DDTHH:MM:SS, rounded to the nearest second. The whole part of a
-// moment is its day and the fraction its time of day, whatever the sign.
-std::string MomentText(TDateTime moment) {
-    double day = std::trunc(moment);
-    auto seconds = static_cast<long>(std::round(std::fabs(moment - day) * 86400));
-    if (seconds == 86400) {
-        day += 1;
-        seconds = 0;
-    }
-    const DateTimeParts date = DecodeDateTime(day);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ld", date.Year, date.Month,
-                  date.Day, seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
-}
 
 // Prints the milestone list the program would build at the moment from its data folder, in
 // list order, one row a line: Who, When (local YYYY-MM-DDTHH:MM:SS to the nearest second),

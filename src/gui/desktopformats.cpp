@@ -32,6 +32,15 @@ QString FullYearDateText(const QDate& date) {
     return QLocale().toString(date, FullYearDateFormat());
 }
 
+QString LongDateText(const QDate& date) {
+    // The day of the week is "dddd" (or "ddd"); the day of the month is never more than "dd".
+    QString format = QLocale().dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(
+        QStringLiteral("(?<!d)d{3,4}(?!d)[,.\\s]*|[,.\\s]*(?<!d)d{3,4}(?!d)$"));
+    format.remove(weekday);
+    return QLocale().toString(date, format.trimmed());
+}
+
 QString LongTimeText(const QTime& time) {
     return QLocale().toString(time, LongTimeFormat());
 }

@@ -14,6 +14,9 @@ QString ShortDateText(const QDate& date);
 // where two digits would not tell them apart.
 QString FullYearDateFormat();
 QString FullYearDateText(const QDate& date);
+// A date in the desktop's long format without the day of the week ("3 March 2026"), as it reads
+// inside a sentence.
+QString LongDateText(const QDate& date);
 QString LongTimeText(const QTime& time);
 QString LongTimeFormat();
 

@@ -22,6 +22,7 @@
 #include "gui/pages/aboutpage.h"
 #include "gui/pages/buddiespage.h"
 #include "gui/pages/emailpage.h"
+#include "gui/pages/healthpage.h"
 #include "gui/pages/linkspage.h"
 #include "gui/pages/milestoneoptionspage.h"
 #include "gui/pages/milestonespage.h"
@@ -133,9 +134,11 @@ void TMainForm::BuildWindow() {
     Setup = new ProgramOptionsPage(context);
     About = new AboutPage;
     QuitReasons = new QuitReasonsPage;
+    Health = new HealthPage(context);
     // In the order of the page numbers.
-    for (QWidget* page : std::initializer_list<QWidget*>{Today, Milestones, Email, Links, Buddies,
-                                                         MilSetup, Setup, About, QuitReasons}) {
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{Today, Milestones, Email, Links, Buddies, MilSetup, Setup,
+                                         About, QuitReasons, Health}) {
         Notebook->addWidget(page);
     }
 

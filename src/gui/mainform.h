@@ -20,6 +20,7 @@ class AboutPage;
 class Announcer;
 class BuddiesPage;
 class EmailPage;
+class HealthPage;
 class LinksPage;
 class MainContext;
 class MilestoneOptionsPage;
@@ -52,6 +53,7 @@ public:
         PageSetup = 6,
         PageAbout = 7,
         PageQuitReasons = 8,
+        PageHealth = 9,
     };
 
     // Creates the window; FormCreate runs here.
@@ -152,6 +154,7 @@ private:
     ProgramOptionsPage* Setup;
     AboutPage* About;
     QuitReasonsPage* QuitReasons;
+    HealthPage* Health;
     TrayController* Tray;
     Announcer* Announce;
 };

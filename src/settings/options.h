@@ -72,7 +72,8 @@ struct OptionSpec {
     X(memLinks, String, HelpLinkThen(sDefaultLinks), ProgramOptions)                               \
     X(memClip, String, Numbered(sDefaultClip), ProgramOptions)                                     \
     X(UpdateTimer, Integer, Literal(30000), None)                                                  \
-    X(memQuitReasons, String, Numbered(sDefaultQuitReasons), QuitReasons)
+    X(memQuitReasons, String, Numbered(sDefaultQuitReasons), QuitReasons)                          \
+    X(cbHealth, Boolean, Literal(1), MilestoneOptions)
 
 // The index of each program option: "o" and the option's key (ocbDo72 = 0, oedDo72 = 1, ...).
 enum OptionIndex : int {
@@ -91,8 +92,9 @@ inline constexpr std::array kOptionTable{
 inline constexpr int kOptionCount = static_cast<int>(kOptionTable.size());
 
 // The program's option set: the milestone rules with their numbers and texts, the Today text,
-// the links, the clipboard text, the announcement check's interval while minimised and the
-// user's reasons for quitting, as kOptionTable declares them.
+// the links, the clipboard text, the announcement check's interval while minimised, the
+// user's reasons for quitting and the switch of the health milestones, as kOptionTable
+// declares them.
 class TOptions : public TOVOptions {
 public:
     // The default texts come from strings, which must outlive the set. helpFolder is the

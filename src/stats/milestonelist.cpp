@@ -19,21 +19,21 @@ void MilestoneList::Clear() {
 
 void MilestoneList::AddMilestone(std::string name, std::string email, std::uint8_t level,
                                  std::string text, TDateTime moment) {
-    m_order.push_back(m_rows.size());
-    Milestone& row = m_rows.emplace_back();
-    row.Who = std::move(name);
-    row.EMail = std::move(email);
-    row.When = moment;
-    row.Level = level;
     // Split at the first "|"; the long text takes over the expanded text itself.
     const std::size_t bar = text.find('|');
-    if (bar == std::string::npos) {
-        row.ShortText = text;
-    } else {
-        row.ShortText.assign(text, 0, bar);
+    std::string shortText = bar == std::string::npos ? text : text.substr(0, bar);
+    if (bar != std::string::npos) {
         text.erase(0, bar + 1);
     }
-    row.LongText = std::move(text);
+    AddMilestone(std::move(name), std::move(email), level, std::move(shortText), std::move(text),
+                 moment);
+}
+
+void MilestoneList::AddMilestone(std::string name, std::string email, std::uint8_t level,
+                                 std::string shortText, std::string longText, TDateTime moment) {
+    m_order.push_back(m_rows.size());
+    m_rows.push_back({std::move(name), std::move(email), moment, std::move(shortText),
+                      std::move(longText), level});
 }
 
 void MilestoneList::Sort() {

@@ -57,6 +57,10 @@ public:
     // the short text and the rest the long text; without a "|" both are the whole text.
     void AddMilestone(std::string name, std::string email, std::uint8_t level, std::string text,
                       TDateTime moment);
+    // Appends a row whose two texts are given apart, for texts that are not templates: a "|"
+    // in them stays where it is.
+    void AddMilestone(std::string name, std::string email, std::uint8_t level,
+                      std::string shortText, std::string longText, TDateTime moment);
 
     // Orders the rows by When and rows of the same moment by Level, both ascending. Moments
     // less than one millisecond apart are the same moment: the rules compute "the same" moment

@@ -6,6 +6,7 @@
 
 #include "formula/formulaparser.h"
 #include "settings/options.h"
+#include "stats/health.h"
 #include "stats/optionsettings.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
@@ -144,6 +145,9 @@ void MilestoneRules::AddQuitterMilestones(Quitter& quitter, double horizon, TDat
     }
     if (m_settings.DoYear) {
         AddEveryMonths(12, kTopLevel, m_settings.YearTemplate);
+    }
+    if (m_settings.DoHealth) {
+        AddHealthMilestones();
     }
 }
 
@@ -381,6 +385,38 @@ void MilestoneRules::AddEveryMonths(std::int64_t months, std::uint8_t level,
     for (; k <= lastK; k += months) {
         if (TryAddMilestone(text, level, IncMonth(quit, static_cast<int>(k))) == Next::Stop) {
             return;
+        }
+    }
+}
+
+// A row at each item's earliest time, and one more at its latest where the sources' range is
+// wider than a day, all of level 2: the item's title, and the benefit after a "well done" with
+// the quitter's name. The texts are no templates, so a name is shown as it is written. Before
+// the quit nothing has begun, so a quitter who has not quit yet gets no rows.
+void MilestoneRules::AddHealthMilestones() {
+    constexpr std::uint8_t kHealthLevel = 2;
+    const Quitter& quitter = *m_quitter;
+    if (!(quitter.QuitDate <= m_clock.Now())) {
+        return;
+    }
+    const HealthWords& words = m_context.Health;
+    const auto add = [&](const HealthItem& item, std::optional<TDateTime> moment) {
+        if (!moment || *moment < m_lower || *moment > m_upper) {
+            return;
+        }
+        const std::size_t index = HealthWords::IndexOf(item);
+        m_list.AddMilestone(quitter.Name, quitter.EMail, kHealthLevel, words.Titles[index],
+                            FillMarkers(words.WellDone, {quitter.Name, words.Benefits[index]}),
+                            *moment);
+    };
+    for (const HealthItem& item : HealthItems()) {
+        const std::optional<TDateTime> earliest = HealthMoment(quitter.QuitDate, item.Earliest);
+        add(item, earliest);
+        if (item.Latest != item.Earliest) {
+            const std::optional<TDateTime> latest = HealthMoment(quitter.QuitDate, item.Latest);
+            if (earliest && latest && *latest - *earliest > 1) {
+                add(item, latest);
+            }
         }
     }
 }

@@ -16,8 +16,8 @@ namespace ashtally {
 
 class StringSource;
 
-// The seven milestone rules as the Milestone Options page shows them: each rule's check box,
-// its step and its template ("short text|long text"), named after the option that holds it.
+// The milestone rules as the Milestone Options page shows them: each rule's check box, its step
+// and its template ("short text|long text"), named after the option that holds it.
 // MilestoneSettingsFrom (stats/optionsettings.h) makes them from an option set; a plain
 // MilestoneSettings has every rule off. The interest rate of the money rule and the minutes
 // per cigarette of the life rule are those of the StatsContext's settings, which the
@@ -49,6 +49,8 @@ struct MilestoneSettings {
     // Annual quit date: every anniversary.
     bool DoYear = false;      // cbYear
     std::string YearTemplate; // edYear
+    // Health milestones: each step of the body's recovery (stats/health.h).
+    bool DoHealth = false; // cbHealth
 
     bool operator==(const MilestoneSettings&) const = default;
 };
@@ -76,13 +78,13 @@ public:
                    const Clock& clock, MilestoneList& list);
 
     // Applies the switched-on rules to the quitter, in their order: the first 72 hours, the
-    // cigarettes not smoked, the money saved, the life saved, the days quit, the months quit
-    // and the anniversaries. The first-72-hours rule looks from 7.2 hours before the current
-    // time to 72 hours after that; the others from start to horizon days after the current
-    // time; both ends belong to the window, and the current time is read as each window is set
-    // up. SetQuitterVariables must have been called for the quitter. The money rule leaves the
-    // quitter's MoneySaved (and the formula variable MoneySaved) as it last set them; the
-    // rules after it see that value. An error of an expansion ends the call.
+    // cigarettes not smoked, the money saved, the life saved, the days quit, the months quit,
+    // the anniversaries and the health milestones. The first-72-hours rule looks from 7.2 hours
+    // before the current time to 72 hours after that; the others from start to horizon days after
+    // the current time; both ends belong to the window, and the current time is read as each window
+    // is set up. SetQuitterVariables must have been called for the quitter. The money rule leaves
+    // the quitter's MoneySaved (and the formula variable MoneySaved) as it last set them; the rules
+    // after it see that value. An error of an expansion ends the call.
     void AddQuitterMilestones(Quitter& quitter, double horizon, TDateTime start);
 
 private:
@@ -99,6 +101,7 @@ private:
     void AddMoneySaved();
     void AddDaysQuit();
     void AddEveryMonths(std::int64_t months, std::uint8_t level, const std::string& text);
+    void AddHealthMilestones();
 
     const StatsContext& m_context;
     const MilestoneSettings& m_settings;

@@ -25,6 +25,7 @@ MilestoneSettings MilestoneSettingsFrom(const TOptions& options) {
     settings.MonthsTemplate = options.GetStr(oedMonths);
     settings.DoYear = options.GetBool(ocbYear);
     settings.YearTemplate = options.GetStr(oedYear);
+    settings.DoHealth = options.GetBool(ocbHealth);
     return settings;
 }
 

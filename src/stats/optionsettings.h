@@ -12,7 +12,7 @@ class TOptions;
 // into which it has copied what the Milestone Options page shows, since the rules follow the
 // page while it is edited.
 
-// The seven rules: each check box, step and template. A money step the money type cannot hold
+// The rules: each check box, step and template. A money step the money type cannot hold
 // is no step at all (0), so the rule adds nothing.
 MilestoneSettings MilestoneSettingsFrom(const TOptions& options);
 

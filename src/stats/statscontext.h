@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "stats/health.h"
 #include "util/numberedstrings.h"
 #include "util/regional.h"
 
@@ -34,17 +35,19 @@ struct TemplateWords {
 };
 
 // Everything the statistics and the templates work with besides the quitter and the moment:
-// the one evaluator, the regional formats, the settings and the words. Nothing is read from
-// globals, so the program, the command-line companion and tests each pass their own.
+// the one evaluator, the regional formats, the settings and the words (the templates' and the
+// health steps'). Nothing is read from globals, so the program, the command-line companion and
+// tests each pass their own.
 struct StatsContext {
     StatsContext(TFormulaParser& parser, const StringSource& strings,
                  const RegionalSettings& regional, StatsSettings settings = {})
-        : Parser(parser), Regional(regional), Settings(settings), Words(strings) {}
+        : Parser(parser), Regional(regional), Settings(settings), Words(strings), Health(strings) {}
 
     TFormulaParser& Parser;
     const RegionalSettings& Regional;
     StatsSettings Settings;
     TemplateWords Words;
+    HealthWords Health;
 };
 
 } // namespace ashtally

@@ -104,6 +104,85 @@ constexpr std::array kEnglish{
     NumberedString{sFileLeftAsItIs,
                    QT_TRANSLATE_NOOP("Strings", "Ashtally will leave this file as it is and start "
                                                 "with its defaults.")},
+    // The body's recovery after quitting, as the public-health bodies state it, in our own words
+    // (stats/health.cpp has the times and the sources). The health milestone's long text: "%1" is
+    // the quitter's name, "%2" the benefit.
+    NumberedString{sHealthWellDone, QT_TRANSLATE_NOOP("Strings", "Well done %1! %2")},
+    NumberedString{sHealthAtAnyAge,
+                   QT_TRANSLATE_NOOP("Strings",
+                                     "At any age, quitting lowers the risk of dying early and can "
+                                     "add up to a decade of life; it lowers the risk of twelve "
+                                     "cancers, heart disease, stroke and COPD. Quitting at about "
+                                     "30, 40, 50 or 60 gains about 10, 9, 6 or 3 years of life.")},
+    NumberedString{sHealthSourceWho, QT_TRANSLATE_NOOP("Strings", "WHO")},
+    NumberedString{sHealthSourceNhs, QT_TRANSLATE_NOOP("Strings", "NHS")},
+    NumberedString{sHealthSourceAcs, QT_TRANSLATE_NOOP("Strings", "ACS")},
+    NumberedString{sHealthSourceAcsEarlier, QT_TRANSLATE_NOOP("Strings", "ACS (earlier version)")},
+    NumberedString{sHealthSourceCdc, QT_TRANSLATE_NOOP("Strings", "CDC")},
+    NumberedString{sHealthSourceSg2004, QT_TRANSLATE_NOOP("Strings", "SG 2004")},
+    NumberedString{sHealthSourceSg2020, QT_TRANSLATE_NOOP("Strings", "SG 2020")},
+    NumberedString{sHealthPulseTitle,
+                   QT_TRANSLATE_NOOP("Strings", "Heart rate and blood pressure drop")},
+    NumberedString{sHealthPulseBenefit,
+                   QT_TRANSLATE_NOOP("Strings", "Your heart rate and blood pressure drop, and your "
+                                                "pulse starts to return to normal.")},
+    NumberedString{sHealthOxygenTitle, QT_TRANSLATE_NOOP("Strings", "Oxygen levels recovering")},
+    NumberedString{sHealthOxygenBenefit,
+                   QT_TRANSLATE_NOOP("Strings", "The carbon monoxide in your blood has halved and "
+                                                "your oxygen levels are recovering.")},
+    NumberedString{sHealthCarbonMonoxideTitle,
+                   QT_TRANSLATE_NOOP("Strings", "Carbon monoxide back to normal")},
+    NumberedString{
+        sHealthCarbonMonoxideBenefit,
+        QT_TRANSLATE_NOOP("Strings", "The carbon monoxide in your blood drops to a normal level.")},
+    NumberedString{sHealthMucusTitle, QT_TRANSLATE_NOOP("Strings", "Lungs start to clear")},
+    NumberedString{sHealthMucusBenefit,
+                   QT_TRANSLATE_NOOP("Strings", "Your lungs start to clear out mucus, and your "
+                                                "taste and smell are improving.")},
+    NumberedString{sHealthBreathingTitle,
+                   QT_TRANSLATE_NOOP("Strings", "Breathing may feel easier")},
+    NumberedString{sHealthBreathingBenefit,
+                   QT_TRANSLATE_NOOP("Strings", "Breathing may feel easier as your bronchial tubes "
+                                                "begin to relax, and your energy increases.")},
+    NumberedString{sHealthCirculationTitle,
+                   QT_TRANSLATE_NOOP("Strings", "Circulation and lung function improve")},
+    NumberedString{sHealthCirculationBenefit,
+                   QT_TRANSLATE_NOOP(
+                       "Strings", "Your circulation improves and your lung function increases.")},
+    NumberedString{sHealthCoughingTitle,
+                   QT_TRANSLATE_NOOP("Strings", "Less coughing and breathlessness")},
+    NumberedString{sHealthCoughingBenefit,
+                   QT_TRANSLATE_NOOP("Strings",
+                                     "Coughing and shortness of breath decrease, and the "
+                                     "cilia in your lungs start to work normally "
+                                     "again.")},
+    NumberedString{sHealthHeartHalfTitle,
+                   QT_TRANSLATE_NOOP("Strings", "Added heart-disease risk halved")},
+    NumberedString{sHealthHeartHalfBenefit,
+                   QT_TRANSLATE_NOOP("Strings",
+                                     "Your added risk of coronary heart disease is about "
+                                     "half that of a smoker.")},
+    NumberedString{sHealthStrokeTitle,
+                   QT_TRANSLATE_NOOP("Strings", "Stroke risk down to a non-smoker's")},
+    NumberedString{sHealthStrokeBenefit,
+                   QT_TRANSLATE_NOOP("Strings", "Your risk of stroke falls to that of a "
+                                                "non-smoker.")},
+    NumberedString{sHealthMouthCancerTitle,
+                   QT_TRANSLATE_NOOP("Strings", "Mouth and throat cancer risk halved")},
+    NumberedString{sHealthMouthCancerBenefit,
+                   QT_TRANSLATE_NOOP("Strings", "Your risk of cancer of the mouth, throat and "
+                                                "larynx is halved.")},
+    NumberedString{sHealthLungCancerTitle,
+                   QT_TRANSLATE_NOOP("Strings", "Lung-cancer death risk halved")},
+    NumberedString{sHealthLungCancerBenefit,
+                   QT_TRANSLATE_NOOP("Strings", "Your risk of dying of lung cancer is about half "
+                                                "that of a smoker, and the risk of several other "
+                                                "cancers falls.")},
+    NumberedString{sHealthHeartNonSmokerTitle,
+                   QT_TRANSLATE_NOOP("Strings", "Heart-disease risk close to a non-smoker's")},
+    NumberedString{sHealthHeartNonSmokerBenefit,
+                   QT_TRANSLATE_NOOP("Strings", "Your risk of coronary heart disease is close to "
+                                                "that of a non-smoker.")},
 };
 
 } // namespace

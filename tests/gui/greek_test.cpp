@@ -142,7 +142,7 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
 
     const SideBar& side = Side();
     const std::vector<std::pair<QString, QStringList>> groups{
-        {"Πληροφορίες", {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις"}},
+        {"Πληροφορίες", {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις", "Υγεία"}},
         {"Επιλογές",
          {"Εγώ", "Οι φίλοι μου", "Επιλογές προγράμματος", "Επιλογές γιορτών", "Πληροφορίες"}},
     };

@@ -44,6 +44,7 @@ namespace ashtally::testing {
 inline constexpr std::pair<int, int> kToday{0, 0};
 inline constexpr std::pair<int, int> kMilestones{0, 1};
 inline constexpr std::pair<int, int> kLinks{0, 4};
+inline constexpr std::pair<int, int> kHealth{0, 5};
 inline constexpr std::pair<int, int> kMe{1, 0};
 inline constexpr std::pair<int, int> kMyBuddies{1, 1};
 inline constexpr std::pair<int, int> kProgramOptions{1, 2};

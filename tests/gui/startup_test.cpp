@@ -60,11 +60,11 @@ TEST_F(StartupTest, FirstStartThenCloseWritesBothFilesWithTheDefaults) {
 
     const std::vector<std::string> lines = SplitCrLf(ReadDataFile("options.ini"));
     const std::vector<std::string> keys{
-        "Version",    "cbDo72",       "edDo72",        "cbDoCigs",  "edCigsNum", "edDoCigs",
-        "cbMoney",    "edMoneyCount", "edInterest",    "edMoney",   "cbLife",    "edLifeNum",
-        "edMinCig",   "edLife",       "cbDays",        "edDaysNum", "edDays",    "cbMonths",
-        "edMonthNum", "edMonths",     "cbYear",        "edYear",    "memStats",  "memLinks",
-        "memClip",    "UpdateTimer",  "memQuitReasons"};
+        "Version",    "cbDo72",       "edDo72",         "cbDoCigs",  "edCigsNum", "edDoCigs",
+        "cbMoney",    "edMoneyCount", "edInterest",     "edMoney",   "cbLife",    "edLifeNum",
+        "edMinCig",   "edLife",       "cbDays",         "edDaysNum", "edDays",    "cbMonths",
+        "edMonthNum", "edMonths",     "cbYear",         "edYear",    "memStats",  "memLinks",
+        "memClip",    "UpdateTimer",  "memQuitReasons", "cbHealth"};
     ASSERT_GE(lines.size(), keys.size() + 2);
     EXPECT_EQ(lines[0], "[Options]");
     for (std::size_t i = 0; i < keys.size(); ++i) {

@@ -1800,6 +1800,17 @@ def _glyph(name, ink):
         return ('<path d="M16,25 C15.6,25 15.2,24.8 14.9,24.6 C10.4,21.2 6.8,17.9 6.8,13.4 C6.8,10.4 9,8 11.9,8 '
                 'C13.7,8 15.1,8.9 16,10.3 C16.9,8.9 18.3,8 20.1,8 C23,8 25.2,10.4 25.2,13.4 C25.2,17.9 21.6,21.2 '
                 '17.1,24.6 C16.8,24.8 16.4,25 16,25 Z" fill="#ffffff"/>')
+    if name == "health":
+        # Two lungs with the windpipe between them: the airways run white down the gap and go on
+        # inside each lung as cut-outs.
+        return ('<path d="M14.3,12.2 L14.3,23.4 Q14.3,25.1 12.6,24.8 L8.9,24 Q6.6,23.5 6.7,21.1 '
+                'C6.9,16.6 8.1,12.3 10.4,9.9 Q11.9,8.4 13.2,9.3 Q14.3,10.1 14.3,12.2 Z '
+                'M17.7,12.2 L17.7,23.4 Q17.7,25.1 19.4,24.8 L23.1,24 Q25.4,23.5 25.3,21.1 '
+                'C25.1,16.6 23.9,12.3 21.6,9.9 Q20.1,8.4 18.8,9.3 Q17.7,10.1 17.7,12.2 Z" fill="#ffffff"/>'
+                '<path d="M16,5.4 L16,13.2 M16,13.2 Q16,14.6 14.3,15.4 M16,13.2 Q16,14.6 17.7,15.4" '
+                'fill="none" stroke="#ffffff" stroke-width="2.1" stroke-linecap="round" stroke-linejoin="round"/>'
+                f'<path d="M14.6,15.3 Q12.3,16.3 10.9,19.8 M17.4,15.3 Q19.7,16.3 21.1,19.8" fill="none" '
+                f'stroke="{ink}" stroke-width="1.5" stroke-linecap="round"/>')
     raise KeyError(name)
 
 
@@ -1814,6 +1825,7 @@ ICONS = {
     "buddies": ("#5bd68f", "#22a25e"),
     "information": ("#55c0f5", "#2186d0"),
     "quitreasons": ("#ff7f97", "#e3405e"),
+    "health": ("#a8dd4f", "#5fa227"),
 }
 
 
@@ -1836,12 +1848,12 @@ def icon_svg(name):
 
 
 def make_icons(root):
-    folder = root / "src" / "app" / "icons"
+    folder = root / "src" / "gui" / "icons"
     folder.mkdir(parents=True, exist_ok=True)
     for name in ICONS:
         svg = icon_svg(name)
         (folder / f"{name}.svg").write_text(svg)
-        print(f"src/app/icons/{name}.svg")
+        print(f"src/gui/icons/{name}.svg")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1919,7 +1931,9 @@ def main():
         if part not in known:
             parser.error(f"unknown part '{part}' (choose from {', '.join(known)})")
     parts = args.parts or known
-    need("rsvg-convert", "librsvg2-bin")
+    # The side-bar icons are written as SVG alone; only the PNG files need the renderer.
+    if "pictures" in parts or "appicon" in parts:
+        need("rsvg-convert", "librsvg2-bin")
     if "pictures" in parts:
         need("convert", "imagemagick")
         make_pictures(args.root)

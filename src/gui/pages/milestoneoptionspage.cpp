@@ -112,6 +112,8 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     cbYear = Named(new QCheckBox(tr("Annual quit date"), content), "cbYear");
     edYear = Named(new QLineEdit(content), "edYear");
 
+    cbHealth = Named(new QCheckBox(tr("Health milestones"), content), "cbHealth");
+
     buttonSetDef = Named(new QPushButton(tr("Set Defaults"), this), "buttonSetDef");
 
     // Each rule: its switch with its step on one row, its text across the page on the next;
@@ -169,7 +171,9 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     addRule(cbMonths, single(edMonthNum));
     addText(edMonths);
     addRule(cbYear, nullptr);
-    grid->addWidget(edYear, row++, 0, 1, 3);
+    addText(edYear);
+    // The health milestones have fixed texts: the steps of the body's recovery.
+    addRule(cbHealth, nullptr);
     grid->setRowStretch(row, 1);
 
     auto* scroll = new QScrollArea(this);

@@ -19,7 +19,7 @@ namespace ashtally {
 class CurrencyEdit;
 class MainContext;
 
-// Page 5: the seven milestone rules with their steps and texts, the minutes of life per
+// Page 5: the milestone rules with their steps and texts, the minutes of life per
 // cigarette, the interest rate and "Set Defaults". Every control is named after its option.
 // While the program runs, the rules and the statistics read their settings from here.
 class MilestoneOptionsPage : public NotebookPage {
@@ -70,6 +70,7 @@ private:
     QLineEdit* edMonths;
     QCheckBox* cbYear;
     QLineEdit* edYear;
+    QCheckBox* cbHealth;
     QPushButton* buttonSetDef;
 };
 

@@ -129,7 +129,8 @@ TEST_F(OptionsTest, HoldsEveryDefaultFromConstruction) {
     for (int index = 0; index < kOptionCount; ++index) {
         EXPECT_NE(options.GetValue(index).index(), 0u) << "slot " << index << " is empty";
     }
-    for (const int index : {ocbDo72, ocbDoCigs, ocbMoney, ocbLife, ocbDays, ocbMonths, ocbYear}) {
+    for (const int index :
+         {ocbDo72, ocbDoCigs, ocbMoney, ocbLife, ocbDays, ocbMonths, ocbYear, ocbHealth}) {
         EXPECT_TRUE(options.GetBool(index)) << index;
     }
     EXPECT_EQ(options.GetInt(oedCigsNum), 500);
@@ -145,7 +146,7 @@ TEST_F(OptionsTest, HoldsEveryDefaultFromConstruction) {
     EXPECT_EQ(options.GetStr(omemLinks),
               "Ashtally Help file (offline),/opt/ashtally/Ashtally.html\r\ntext 65177");
     EXPECT_EQ(options.Version, 0);
-    EXPECT_EQ(options.Declarations().size(), 27u);
+    EXPECT_EQ(options.Declarations().size(), 28u);
 }
 
 TEST(OptionsDefaultsTest, TheEnglishLinksListTheHelpFileFirst) {
@@ -285,6 +286,7 @@ TEST_F(OptionsTest, ANewFileListsVersionThenEveryOptionInIndexOrder) {
                        "memClip=text 65178\r\n"
                        "UpdateTimer=30000\r\n"
                        "memQuitReasons=text 65175\r\n"
+                       "cbHealth=True\r\n"
                        "\r\n");
     EXPECT_EQ(options.Version, 1);
 }
@@ -300,7 +302,8 @@ TEST_F(OptionsTest, SavingKeepsTheRestOfTheFileAndTheOrderOfItsKeys) {
                                       "UpdateTimer=30000\r\nVersion=1\r\ncbDo72=True\r\n";
     EXPECT_EQ(saved.substr(0, expectedStart.size()), expectedStart);
     const std::string expectedEnd = "memLinks=Ashtally Help file (offline),/opt/ashtally/"
-                                    "Ashtally.html%0D%0Atext 65177\r\nmemClip=text 65178\r\n\r\n"
+                                    "Ashtally.html%0D%0Atext 65177\r\nmemClip=text 65178\r\n"
+                                    "cbHealth=True\r\n\r\n"
                                     "[After]\r\nx=1\r\n\r\n";
     EXPECT_EQ(saved.substr(saved.size() - expectedEnd.size()), expectedEnd);
 }

@@ -47,7 +47,8 @@ Quitter Smoker(TDateTime quitDate, std::string name = "Ann") {
 // text.
 MilestoneSettings NoRules() {
     MilestoneSettings s = DefaultMilestoneSettings(EnglishStrings());
-    s.Do72 = s.DoCigs = s.DoMoney = s.DoLife = s.DoDays = s.DoMonths = s.DoYear = false;
+    s.Do72 = s.DoCigs = s.DoMoney = s.DoLife = s.DoDays = s.DoMonths = s.DoYear = s.DoHealth =
+        false;
     s.Do72Template = "<DiffInHours>|72h";
     s.CigsTemplate = "<CigPerDay*DiffInDays>|cigs";
     s.MoneyTemplate = "<moneysaved>|money <MoneySaved*1>";
@@ -341,6 +342,85 @@ TEST_F(MilestoneRulesTest, AnniversariesOfALeapDayQuit) {
     EXPECT_EQ(rows[0].ShortText, "2025");
 }
 
+// A row at each item's earliest time and one at its latest where the range is wider than a
+// day, inside the window, level 2, in the order of the items: the title, then the benefit after
+// a "well done" with the name.
+TEST_F(MilestoneRulesTest, HealthRowsAtTheItemsTimesInsideTheWindow) {
+    settings.DoHealth = true;
+    const TDateTime now = At(2024, 7, 20, 14, 45, 10);
+    struct Case {
+        const char* Name;
+        TDateTime Quit;
+        std::vector<std::string> Rows; // moment and short text
+    };
+    const std::vector<Case> cases{
+        // Three months back lies before the window; six years and more beyond it.
+        {"quit 100 days ago",
+         now - 100,
+         {"2025-04-11 14:45:10 Less coughing and breathlessness",
+          "2025-04-11 14:45:10 Added heart-disease risk halved",
+          "2026-04-11 14:45:10 Stroke risk down to a non-smoker's"}},
+        {"quit a minute ago",
+         now - 1.0 / 1440,
+         {"2024-07-20 15:04:10 Heart rate and blood pressure drop",
+          "2024-07-20 22:44:10 Oxygen levels recovering",
+          "2024-07-21 02:44:10 Carbon monoxide back to normal",
+          "2024-07-23 14:44:10 Carbon monoxide back to normal",
+          "2024-07-22 14:44:10 Lungs start to clear",
+          "2024-07-23 14:44:10 Breathing may feel easier",
+          "2024-08-03 14:44:10 Circulation and lung function improve",
+          "2024-10-20 14:44:10 Circulation and lung function improve",
+          "2024-08-20 14:44:10 Less coughing and breathlessness",
+          "2025-07-20 14:44:10 Less coughing and breathlessness",
+          "2025-07-20 14:44:10 Added heart-disease risk halved",
+          "2026-07-20 14:44:10 Stroke risk down to a non-smoker's"}},
+        // Nothing has begun before the quit.
+        {"quits in 40 days", now + 40, {}},
+        // Nothing past the calendar's last year, and no moments for a quit date off it.
+        {"quit near the end of the calendar",
+         At(9999, 6, 1),
+         {"9999-06-15 00:00:00 Circulation and lung function improve",
+          "9999-09-01 00:00:00 Circulation and lung function improve",
+          "9999-07-01 00:00:00 Less coughing and breathlessness"}},
+        {"quit off the calendar", At(9999, 12, 31) + 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Quitter q = Smoker(c.Quit);
+        const TDateTime at = c.Quit < At(9000, 1, 1) ? now : c.Quit + 10;
+        std::vector<std::string> made;
+        for (const Milestone& row : Apply(q, at, at - 5, 1000)) {
+            made.push_back(Stamp(row.When) + " " + row.ShortText);
+            EXPECT_EQ(row.Level, 2);
+            EXPECT_EQ(row.Who, "Ann");
+            EXPECT_EQ(row.EMail, "ann@example.org");
+            EXPECT_TRUE(row.LongText.starts_with("Well done Ann! Your ") ||
+                        row.LongText.starts_with("Well done Ann! The ") ||
+                        row.LongText.starts_with("Well done Ann! Breathing ") ||
+                        row.LongText.starts_with("Well done Ann! Coughing "))
+                << row.LongText;
+        }
+        EXPECT_EQ(made, c.Rows);
+    }
+    // The rule switched off adds nothing.
+    settings.DoHealth = false;
+    Quitter q = Smoker(now - 100);
+    EXPECT_TRUE(Apply(q, now, now - 5, 1000).empty());
+}
+
+// The name goes into the text as it is written: no placeholder, marker or "|" in it is read.
+TEST_F(MilestoneRulesTest, HealthRowsTakeTheNameAsData) {
+    settings.DoHealth = true;
+    const TDateTime now = At(2024, 7, 20, 14, 45, 10);
+    Quitter q = Smoker(now - 100, "<DiffInDays> %2 |x");
+    const std::vector<Milestone> rows = Apply(q, now, now - 5, 1000);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1].Who, "<DiffInDays> %2 |x");
+    EXPECT_EQ(rows[1].ShortText, "Added heart-disease risk halved");
+    EXPECT_EQ(rows[1].LongText, "Well done <DiffInDays> %2 |x! Your added risk of coronary heart "
+                                "disease is about half that of a smoker.");
+}
+
 // A quitter saving 10.00 a day, 251.00 now: the round amounts 300, 400 and 500 are reached on
 // days 30, 40 and 50, so their rows sit on the first moments of the 8-hour grid (which starts
 // at the window start, day 20.1) after those days. The texts show the round amount, both the
@@ -596,6 +676,41 @@ TEST_F(BuildMilestonesTest, RowsOfDifferentRulesAtTheSameMomentGoByLevel) {
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"days 0", "72h 1"}));
+}
+
+// The health rows sort among the other rules' rows by moment and level; rows of one moment and
+// level keep the order of the rules, the health milestones coming last.
+TEST_F(BuildMilestonesTest, HealthRowsTakeTheirPlaceAmongTheOtherRules) {
+    const TDateTime now = At(2024, 7, 20, 14, 45, 10);
+    clock.Set(now);
+    settings.Do72 = true;
+    settings.DoDays = true;
+    settings.DaysNum = 1;
+    settings.DoYear = true;
+    settings.DoHealth = true;
+    quitters = {Smoker(now - 1.5)};
+    const TDateTime quit = quitters[0].QuitDate;
+    ASSERT_TRUE(BuildMilestones(state, Pointers(), context, settings, clock));
+    const auto rowsAt = [&](TDateTime moment) {
+        std::vector<std::string> rows;
+        for (const Milestone& row : state.List) {
+            if (std::fabs(row.When - moment) < kMs) {
+                rows.push_back(row.LongText.substr(0, row.LongText.find(' ')) + " " +
+                               std::to_string(row.Level));
+            }
+        }
+        return rows;
+    };
+    EXPECT_EQ(rowsAt(quit + 2), (std::vector<std::string>{"days 0", "72h 2", "Well 2"}));
+    // Twelve months of less coughing and a year of the halved added risk.
+    EXPECT_EQ(rowsAt(IncMonth(quit, 12)),
+              (std::vector<std::string>{"days 0", "Well 2", "Well 2", "year 4"}));
+    // Every item's moments but those of six years and more, which lie beyond the window.
+    std::size_t health = 0;
+    for (const Milestone& row : state.List) {
+        health += row.LongText.starts_with("Well done") ? 1 : 0;
+    }
+    EXPECT_EQ(health, 12u);
 }
 
 // An expansion error ends the rebuild: the rows made so far stay, sorted, and the list stays

@@ -21,7 +21,8 @@ TOptions Loaded(const std::string& lines) {
 
 TEST(MilestoneSettingsTest, DefaultsOfAFirstStart) {
     const MilestoneSettings s = DefaultMilestoneSettings(EnglishStrings());
-    EXPECT_TRUE(s.Do72 && s.DoCigs && s.DoMoney && s.DoLife && s.DoDays && s.DoMonths && s.DoYear);
+    EXPECT_TRUE(s.Do72 && s.DoCigs && s.DoMoney && s.DoLife && s.DoDays && s.DoMonths && s.DoYear &&
+                s.DoHealth);
     EXPECT_EQ(s.CigsNum, 500);
     EXPECT_EQ(s.MoneyCount, 1000000);
     EXPECT_EQ(s.LifeNum, 1);
@@ -57,7 +58,10 @@ TEST(MilestoneSettingsTest, EachRuleReadsItsOwnOptions) {
     expected.MonthNum = 15;
     expected.MonthsTemplate = "f|months";
     expected.YearTemplate = "g|year";
+    // A file without the health switch, as every file before it was written, gets its default.
+    expected.DoHealth = true;
     EXPECT_TRUE(MilestoneSettingsFrom(options) == expected);
+    EXPECT_FALSE(MilestoneSettingsFrom(Loaded("cbHealth=False\r\n")).DoHealth);
 }
 
 // The money step in fixed point; an amount the money type cannot hold is no step.
