@@ -312,6 +312,22 @@ I&apos;ve saved &lt;lifetext&gt; of my life.<byte value="xd"/>
         <source>Your risk of coronary heart disease is close to that of a non-smoker.</source>
         <translation>Ο κίνδυνος στεφανιαίας νόσου είναι κοντά σε εκείνον ενός μη καπνιστή.</translation>
     </message>
+    <message>
+        <source>Formula nested too deeply (more than %1 levels of brackets, operators or calls).</source>
+        <translation>Ο τύπος έχει υπερβολικά βαθιά ένθεση (πάνω από %1 επίπεδα παρενθέσεων, τελεστών ή κλήσεων).</translation>
+    </message>
+    <message>
+        <source>Text result too long (more than %1 bytes).</source>
+        <translation>Το αποτέλεσμα κειμένου είναι υπερβολικά μεγάλο (πάνω από %1 byte).</translation>
+    </message>
+    <message>
+        <source>The formulas hold too much text at once (more than %1 bytes).</source>
+        <translation>Οι τύποι κρατούν υπερβολικά πολύ κείμενο ταυτόχρονα (πάνω από %1 byte).</translation>
+    </message>
+    <message>
+        <source>The formulas take too much work to work out (more than %1 steps).</source>
+        <translation>Ο υπολογισμός των τύπων απαιτεί υπερβολικά πολλή δουλειά (πάνω από %1 βήματα).</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::AboutPage</name>

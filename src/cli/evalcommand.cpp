@@ -8,6 +8,7 @@
 
 #include "cli/command.h"
 #include "formula/formulaparser.h"
+#include "platform/translatedstrings.h"
 
 namespace ashtally::cli {
 
@@ -81,7 +82,9 @@ std::string FormatNumber(double value) {
 // evaluated in order and gives one line, its value or "error: " and the message. The status is
 // 0 when every formula succeeded, 1 when one failed.
 int RunEval(const Arguments& arguments, std::ostream& out, std::ostream& /*err*/) {
+    const TranslatedStrings strings;
     TFormulaParser parser;
+    parser.SetStrings(strings);
     for (const std::string& assignment : arguments.Values("--var")) {
         std::string name;
         double value = 0.0;

@@ -23,13 +23,4 @@ ECalculate ECalculate::ParameterCount() {
     return ECalculate("Incorrect parameter count for function!");
 }
 
-ECalculate ECalculate::NestedTooDeeply(int limit) {
-    return ECalculate("Formula nested too deeply (more than " + std::to_string(limit) +
-                      " levels of brackets, operators or calls).");
-}
-
-ECalculate ECalculate::TextTooLong(std::size_t limit) {
-    return ECalculate("Text result too long (more than " + std::to_string(limit) + " bytes).");
-}
-
 } // namespace ashtally

@@ -8,7 +8,9 @@
 namespace ashtally {
 
 // The error of a formula: what the user wrote cannot be evaluated. It carries only its message;
-// the factories below give the messages users of the program know.
+// the factories below give the messages users of the program know. The messages of the
+// evaluator's bounds (nesting, text length, the budget) are numbered strings, which the
+// evaluator fills in.
 class ECalculate : public Exception {
 public:
     using Exception::Exception;
@@ -22,10 +24,14 @@ public:
     // "Incorrect parameter count for function!": a built-in call with the wrong number of
     // arguments.
     static ECalculate ParameterCount();
-    // A formula nested deeper than the evaluator allows (it would otherwise exhaust the stack).
-    static ECalculate NestedTooDeeply(int limit);
-    // A text result larger than the evaluator allows (it would otherwise exhaust memory).
-    static ECalculate TextTooLong(std::size_t limit);
+};
+
+// A formula that goes past one of the evaluator's bounds: nesting, the length of a text, the
+// bytes held or the steps taken. Unlike the other errors inside a built-in function, it is
+// never taken for the function not knowing its argument.
+class ECalculateBound : public ECalculate {
+public:
+    using ECalculate::ECalculate;
 };
 
 } // namespace ashtally

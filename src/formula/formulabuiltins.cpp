@@ -62,21 +62,29 @@ double Combined(BuiltInCall& call, Combine combine) {
     return result > 0.0 ? 1.0 : result;
 }
 
-std::string Repeated(BuiltInCall& call) {
-    std::string result = call.Text(0);
+SharedText Repeated(BuiltInCall& call) {
+    const SharedText text = call.Text(0);
     const std::int64_t more = RoundHalfEven(call.Number(1));
-    if (more > 0 && !result.empty()) {
-        if (static_cast<std::uint64_t>(more) >= TFormulaParser::kMaxTextLength / result.size()) {
-            throw ECalculate::TextTooLong(TFormulaParser::kMaxTextLength);
-        }
-        // Doubling what is there already: a few large copies instead of many small ones.
-        const std::size_t total = result.size() * static_cast<std::size_t>(more + 1);
-        result.reserve(total);
-        while (result.size() < total) {
-            result.append(result.data(), std::min(result.size(), total - result.size()));
-        }
+    if (more <= 0 || text.empty()) {
+        return text;
     }
-    return result;
+    if (static_cast<std::uint64_t>(more) >= TFormulaParser::kMaxTextLength / text.size()) {
+        call.CheckLength(TFormulaParser::kMaxTextLength + 1);
+    }
+    // Doubling what is there already: a few large copies instead of many small ones.
+    const std::size_t total = text.size() * static_cast<std::size_t>(more + 1);
+    std::string result;
+    result.reserve(total);
+    result = text.Str();
+    while (result.size() < total) {
+        result.append(result.data(), std::min(result.size(), total - result.size()));
+    }
+    return call.Make(std::move(result));
+}
+
+// A part of a text: the text itself when the part is all of it.
+SharedText Part(BuiltInCall& call, const SharedText& text, std::string_view part) {
+    return part.size() == text.size() ? text : call.Make(std::string(part));
 }
 
 constexpr BuiltIn Constant(std::string_view name, double value) {
@@ -99,7 +107,7 @@ constexpr BuiltIn TextFunction(std::string_view name,
 }
 
 constexpr BuiltIn Call(std::string_view name, Arity numericArity, double (*numeric)(BuiltInCall&),
-                       Arity textArity = {}, std::string (*text)(BuiltInCall&) = nullptr) {
+                       Arity textArity = {}, SharedText (*text)(BuiltInCall&) = nullptr) {
     BuiltIn builtIn{.Name = name, .Kind = BuiltInKind::Call};
     builtIn.NumericArity = numericArity;
     builtIn.Numeric = numeric;
@@ -153,12 +161,24 @@ constexpr std::array kBuiltIns{
     Call("OR", kTwoOrMore,
          [](BuiltInCall& c) { return Combined(c, [](double a, double b) { return a + b; }); }),
     Call("NOT", kOne, [](BuiltInCall& c) { return TruncToInt64(c.Number(0)) == 0 ? 1.0 : 0.0; }),
-    Call("LEN", kOne, [](BuiltInCall& c) { return static_cast<double>(Utf8Length(c.Text(0))); }),
-    Call("EMPTY", kOne, [](BuiltInCall& c) { return Trim(c.Text(0)).empty() ? 1.0 : 0.0; }),
+    Call("LEN", kOne,
+         [](BuiltInCall& c) {
+             const SharedText text = c.Text(0);
+             c.Read(text.size());
+             return static_cast<double>(Utf8Length(text.View()));
+         }),
+    Call("EMPTY", kOne,
+         [](BuiltInCall& c) {
+             const SharedText text = c.Text(0);
+             c.Read(text.size());
+             return Trim(text.View()).empty() ? 1.0 : 0.0;
+         }),
     Call("COMPARE", kTwo,
          [](BuiltInCall& c) {
-             const std::string first = c.Text(0);
-             return first == c.Text(1) ? 1.0 : 0.0;
+             const SharedText first = c.Text(0);
+             const SharedText second = c.Text(1);
+             c.Read(std::min(first.size(), second.size()));
+             return first == second ? 1.0 : 0.0;
          }),
     Call("ROUND", kTwo,
          [](BuiltInCall& c) {
@@ -187,29 +207,41 @@ constexpr std::array kBuiltIns{
          [](BuiltInCall& c) {
              std::string result;
              for (std::size_t i = 0; i < c.Count(); ++i) {
-                 const std::string piece = c.Text(i);
-                 CheckTextLength(result.size() + piece.size());
-                 result += piece;
+                 const SharedText piece = c.Text(i);
+                 c.CheckLength(result.size() + piece.size());
+                 result += piece.View();
              }
-             return result;
+             return c.Make(std::move(result));
          }),
     Call("REPL", {}, nullptr, kTwo, Repeated),
+    // The parts count their characters from the start or the end of the text, which is read
+    // as far as the part reaches.
     Call("LEFT", {}, nullptr, kTwo,
          [](BuiltInCall& c) {
-             const std::string text = c.Text(0);
-             return std::string(Utf8Left(text, RoundHalfEven(c.Number(1))));
+             const SharedText text = c.Text(0);
+             const std::string_view part = Utf8Left(text.View(), RoundHalfEven(c.Number(1)));
+             c.Read(part.size());
+             return Part(c, text, part);
          }),
     Call("RIGHT", {}, nullptr, kTwo,
          [](BuiltInCall& c) {
-             const std::string text = c.Text(0);
-             return std::string(Utf8Right(text, RoundHalfEven(c.Number(1))));
+             const SharedText text = c.Text(0);
+             const std::string_view part = Utf8Right(text.View(), RoundHalfEven(c.Number(1)));
+             c.Read(part.size());
+             return Part(c, text, part);
          }),
     Call("SUBSTR", {}, nullptr, kThree,
          [](BuiltInCall& c) {
-             const std::string text = c.Text(0);
+             const SharedText text = c.Text(0);
              const double start = c.Number(1);
              const double chars = c.Number(2);
-             return std::string(Utf8Substr(text, RoundHalfEven(start), RoundHalfEven(chars)));
+             const std::string_view part =
+                 Utf8Substr(text.View(), RoundHalfEven(start), RoundHalfEven(chars));
+             // Walked up to the end of the part; an empty one may lie anywhere.
+             c.Read(part.empty()
+                        ? text.size()
+                        : static_cast<std::size_t>(part.data() + part.size() - text.View().data()));
+             return Part(c, text, part);
          }),
 };
 
@@ -320,7 +352,7 @@ bool TFormulaParser::CalcBuiltIn(TCalcType request, std::string_view name, doubl
     return false;
 }
 
-bool TFormulaParser::CalcStrBuiltIn(TCalcType request, std::string_view name, std::string& value) {
+bool TFormulaParser::CalcStrBuiltIn(TCalcType request, std::string_view name, SharedText& value) {
     if (request != TCalcType::ctFunction) {
         return false;
     }
@@ -328,7 +360,11 @@ bool TFormulaParser::CalcStrBuiltIn(TCalcType request, std::string_view name, st
     if (function == nullptr) {
         return false;
     }
-    value = std::string(function->TextFunction(value));
+    SpendOnBytes(value.size());
+    const std::string_view result = function->TextFunction(value.View());
+    if (result.size() != value.size()) {
+        value = MakeText(std::string(result));
+    }
     return true;
 }
 

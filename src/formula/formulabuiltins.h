@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "util/sharedtext.h"
+
 namespace ashtally {
 class FormulaScanner;
 class TFormulaParser;
@@ -19,8 +21,10 @@ namespace ashtally::formula {
 // While it lives, Expression is set to each argument in turn; Restore puts the formula back.
 class BuiltInCall {
 public:
-    // Keeps a copy of the formula and points the arguments into it.
+    // Takes the formula over from Expression (without copying it) and points the arguments
+    // into it.
     BuiltInCall(TFormulaParser& parser, std::vector<std::string_view> arguments);
+    ~BuiltInCall();
     BuiltInCall(const BuiltInCall&) = delete;
     BuiltInCall& operator=(const BuiltInCall&) = delete;
 
@@ -28,7 +32,13 @@ public:
     std::string_view Raw(std::size_t i) const { return m_arguments[i]; }
     // Argument i evaluated as a numeric formula (through the cache) or as a text formula.
     double Number(std::size_t i);
-    std::string Text(std::size_t i);
+    SharedText Text(std::size_t i);
+    // A text the call made, held against the evaluator's budget.
+    SharedText Make(std::string text);
+    // Counts reading that many bytes of text as work of the evaluation.
+    void Read(std::size_t bytes);
+    // Raises the text-too-long error for a text of that length that would be too long.
+    void CheckLength(std::size_t length) const;
     // Whether argument i, read as a name, is a numeric or a text variable.
     bool IsVariable(std::size_t i) const;
     bool IsTextVariable(std::size_t i) const;
@@ -40,6 +50,7 @@ private:
     TFormulaParser& m_parser;
     std::string m_saved;
     std::vector<std::string_view> m_arguments;
+    bool m_restored = false;
 };
 
 enum class BuiltInKind : unsigned char {
@@ -69,7 +80,7 @@ struct BuiltIn {
     Arity NumericArity{};                                         // Call
     double (*Numeric)(BuiltInCall&) = nullptr;
     Arity TextArity{};
-    std::string (*Text)(BuiltInCall&) = nullptr;
+    SharedText (*Text)(BuiltInCall&) = nullptr;
 };
 
 // The built-in of this kind and exactly this upper-case name, or nullptr. Asked for nearly

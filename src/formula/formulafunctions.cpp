@@ -120,10 +120,4 @@ double RoundDecimals(double x, double decimals) {
     return negative ? -magnitude : magnitude;
 }
 
-void CheckTextLength(std::size_t length) {
-    if (length > TFormulaParser::kMaxTextLength) {
-        throw ECalculate::TextTooLong(TFormulaParser::kMaxTextLength);
-    }
-}
-
 } // namespace ashtally::formula

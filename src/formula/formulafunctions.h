@@ -39,7 +39,4 @@ double Power(double base, double exponent);
 // the point, halves judged on its 18-significant-digit form going away from zero, read back.
 double RoundDecimals(double x, double decimals);
 
-// The text-too-long error when a text result would be longer than a formula may build.
-void CheckTextLength(std::size_t length);
-
 } // namespace ashtally::formula

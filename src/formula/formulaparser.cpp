@@ -142,13 +142,27 @@ void RequireCount(std::size_t count, formula::Arity arity) {
 
 namespace formula {
 
-// The argument texts point into the formula, which is set to each of them in turn: they are
-// pointed into a copy of it instead.
+// The argument texts point into the formula, which is set to each of them in turn: the formula
+// moves here for the while (a long one without being copied, which a call in every few bytes of
+// a long formula would otherwise do for each call), and the arguments point into it here.
 BuiltInCall::BuiltInCall(TFormulaParser& parser, std::vector<std::string_view> arguments)
-    : m_parser(parser), m_saved(parser.m_expression), m_arguments(std::move(arguments)) {
-    for (auto& argument : m_arguments) {
-        const auto offset = static_cast<std::size_t>(argument.data() - parser.m_expression.data());
-        argument = std::string_view(m_saved.data() + offset, argument.size());
+    : m_parser(parser), m_arguments(std::move(arguments)) {
+    std::vector<std::size_t> offsets;
+    offsets.reserve(m_arguments.size());
+    for (const std::string_view argument : m_arguments) {
+        offsets.push_back(static_cast<std::size_t>(argument.data() - parser.m_expression.data()));
+    }
+    m_saved = std::move(parser.m_expression);
+    parser.m_expression.clear();
+    for (std::size_t i = 0; i < m_arguments.size(); ++i) {
+        m_arguments[i] = std::string_view(m_saved.data() + offsets[i], m_arguments[i].size());
+    }
+}
+
+// On an error the formula goes back as well, for whoever looks at Expression afterwards.
+BuiltInCall::~BuiltInCall() {
+    if (!m_restored) {
+        m_parser.m_expression = std::move(m_saved);
     }
 }
 
@@ -156,8 +170,20 @@ double BuiltInCall::Number(std::size_t i) {
     return m_parser.EvalArgument(m_arguments[i]);
 }
 
-std::string BuiltInCall::Text(std::size_t i) {
+SharedText BuiltInCall::Text(std::size_t i) {
     return m_parser.EvalStrArgument(m_arguments[i]);
+}
+
+SharedText BuiltInCall::Make(std::string text) {
+    return m_parser.MakeText(std::move(text));
+}
+
+void BuiltInCall::Read(std::size_t bytes) {
+    m_parser.SpendOnBytes(bytes);
+}
+
+void BuiltInCall::CheckLength(std::size_t length) const {
+    m_parser.CheckTextLength(length);
 }
 
 bool BuiltInCall::IsVariable(std::size_t i) const {
@@ -169,7 +195,8 @@ bool BuiltInCall::IsTextVariable(std::size_t i) const {
 }
 
 void BuiltInCall::Restore(FormulaScanner& scanner) {
-    m_parser.m_expression.swap(m_saved);
+    m_parser.m_expression = std::move(m_saved);
+    m_restored = true;
     scanner.Rebase(m_parser.m_expression.c_str());
 }
 
@@ -179,9 +206,9 @@ void BuiltInCall::Restore(FormulaScanner& scanner) {
 // recursive-descent evaluator would otherwise exhaust the stack on a deep enough formula.
 class TFormulaParser::NestingGuard {
 public:
-    explicit NestingGuard(int& depth) : m_depth(depth) {
+    explicit NestingGuard(TFormulaParser& parser) : m_depth(parser.m_depth) {
         if (m_depth >= kMaxNesting) {
-            throw ECalculate::NestedTooDeeply(kMaxNesting);
+            throw parser.BoundError(sFormulaNestedTooDeeply, kMaxNesting);
         }
         ++m_depth;
     }
@@ -192,6 +219,20 @@ public:
 private:
     int& m_depth;
 };
+
+namespace {
+
+// Gives a text's bytes back to the count of the evaluator (and copies) that made it, when its
+// last holder lets go, wherever that is: the count lives as long as any of its texts.
+struct ReleaseText {
+    std::shared_ptr<std::size_t> Held;
+    void operator()(const std::string* text) const {
+        *Held -= text->size();
+        delete text;
+    }
+};
+
+} // namespace
 
 // What the numeric and the text language differ in, for the rules they share: the value, the
 // literal, the rule inside brackets and arguments, the resolvers, the variables, the built-in
@@ -206,22 +247,24 @@ struct TFormulaParser::NumericLanguage {
     static constexpr auto kStore = &TFormulaParser::SetVar;
     static constexpr auto kArity = &formula::BuiltIn::NumericArity;
     static constexpr auto kHandler = &formula::BuiltIn::Numeric;
-    static Value Literal(FormulaScanner& scanner) { return scanner.Number(); }
+    static Value Literal(TFormulaParser&, FormulaScanner& scanner) { return scanner.Number(); }
     // A resolver may hand back a number that is not finite; it never reaches the user.
     static Value Checked(Value value) { return formula::Checked(value); }
 };
 
 struct TFormulaParser::TextLanguage {
-    using Value = std::string;
+    using Value = SharedText;
     static constexpr TokenKind kLiteral = TokenKind::Text;
     static constexpr auto kInner = &TFormulaParser::ParseConcatenation;
     static constexpr auto kResolve = &TFormulaParser::CalcStrIdent;
     static constexpr auto kBuiltIn = &TFormulaParser::CalcStrBuiltIn;
     static constexpr auto kVariables = &TFormulaParser::m_strVars;
-    static constexpr auto kStore = &TFormulaParser::SetStrVar;
+    static constexpr auto kStore = &TFormulaParser::StoreText;
     static constexpr auto kArity = &formula::BuiltIn::TextArity;
     static constexpr auto kHandler = &formula::BuiltIn::Text;
-    static Value Literal(FormulaScanner& scanner) { return std::move(scanner.Text()); }
+    static Value Literal(TFormulaParser& parser, FormulaScanner& scanner) {
+        return parser.MakeText(std::move(scanner.Text()));
+    }
     static Value Checked(Value value) { return value; }
 };
 
@@ -229,13 +272,74 @@ TFormulaParser::TFormulaParser() = default;
 
 TFormulaParser::~TFormulaParser() = default;
 
+TFormulaParser::BudgetPeriod::BudgetPeriod(TFormulaParser& parser) : m_parser(parser) {
+    if (m_parser.m_periods++ == 0) {
+        m_parser.m_steps = 0;
+    }
+}
+
+TFormulaParser::BudgetPeriod::~BudgetPeriod() {
+    --m_parser.m_periods;
+}
+
+std::size_t TFormulaParser::HeldBytes() const {
+    return *m_held;
+}
+
+void TFormulaParser::StartEvaluation() {
+    if (m_depth == 0 && m_periods == 0) {
+        m_steps = 0;
+    }
+}
+
+void TFormulaParser::RaiseTooMuchWork() const {
+    throw BoundError(sFormulaTooMuchWork, kMaxSteps);
+}
+
+ECalculateBound TFormulaParser::BoundError(StringId message, std::size_t limit) const {
+    return ECalculateBound(FillMarkers(m_strings->Get(message), {std::to_string(limit)}));
+}
+
+void TFormulaParser::SpendOnBytes(std::size_t bytes) {
+    Spend(bytes / kStepBytes);
+}
+
+SharedText TFormulaParser::Held(std::string text) {
+    if (text.empty()) {
+        return {};
+    }
+    *m_held += text.size();
+    return SharedText(
+        std::shared_ptr<const std::string>(new std::string(std::move(text)), ReleaseText{m_held}));
+}
+
+SharedText TFormulaParser::MakeText(std::string text) {
+    Spend(1 + text.size() / kStepBytes);
+    if (text.size() > kMaxHeldBytes - std::min(*m_held, kMaxHeldBytes)) {
+        throw BoundError(sFormulaTooMuchText, kMaxHeldBytes);
+    }
+    return Held(std::move(text));
+}
+
+void TFormulaParser::CheckTextLength(std::size_t length) const {
+    if (length > kMaxTextLength) {
+        throw BoundError(sFormulaTextTooLong, kMaxTextLength);
+    }
+}
+
 void TFormulaParser::SetVar(std::string_view name, double value) {
     m_vars.Obtain(NameBuffer(name, NameBuffer::UpperCase)) = value;
     m_cache.clear();
 }
 
+// A text stored from outside is no work of a formula, and is not refused: it counts as held
+// from now on, so formulas have that much less room.
 void TFormulaParser::SetStrVar(std::string_view name, std::string_view value) {
-    m_strVars.Obtain(NameBuffer(name, NameBuffer::UpperCase)).assign(value);
+    StoreText(name, Held(std::string(value)));
+}
+
+void TFormulaParser::StoreText(std::string_view name, const SharedText& value) {
+    m_strVars.Obtain(NameBuffer(name, NameBuffer::UpperCase)) = value;
     m_cache.clear();
 }
 
@@ -247,8 +351,8 @@ double TFormulaParser::GetVar(std::string_view name) const {
 }
 
 std::string TFormulaParser::GetStrVar(std::string_view name) const {
-    if (const std::string* value = m_strVars.Find(name)) {
-        return *value;
+    if (const SharedText* value = m_strVars.Find(name)) {
+        return value->Str();
     }
     throw ECalculate::UnknownName(name);
 }
@@ -265,8 +369,9 @@ double TFormulaParser::Calculate() {
             }
         }
     }
+    StartEvaluation();
     const double value = EvalStatements<NumericLanguage>();
-    if (m_maxExpCache > 0) {
+    if (m_maxExpCache > 0 && m_expression.size() <= kMaxCachedLength) {
         m_cache.push_back(TExpVal{m_expression, value});
         while (m_cache.size() > m_maxExpCache) {
             m_cache.pop_front();
@@ -276,7 +381,8 @@ double TFormulaParser::Calculate() {
 }
 
 std::string TFormulaParser::CalculateStr() {
-    return EvalStatements<TextLanguage>();
+    StartEvaluation();
+    return EvalStatements<TextLanguage>().Str();
 }
 
 void TFormulaParser::SetMaxExpCache(std::uint16_t capacity) {
@@ -290,7 +396,7 @@ bool TFormulaParser::CalcIdent(TCalcType request, std::string_view name, double&
     return ResolveName<NumericLanguage>(request, name, value);
 }
 
-bool TFormulaParser::CalcStrIdent(TCalcType request, std::string_view name, std::string& value) {
+bool TFormulaParser::CalcStrIdent(TCalcType request, std::string_view name, SharedText& value) {
     return ResolveName<TextLanguage>(request, name, value);
 }
 
@@ -303,6 +409,8 @@ bool TFormulaParser::ResolveName(TCalcType request, std::string_view name,
         if ((this->*Language::kBuiltIn)(request, name, value)) {
             return true;
         }
+    } catch (const ECalculateBound&) {
+        throw;
     } catch (const std::exception&) {
     }
     switch (request) {
@@ -327,6 +435,7 @@ bool TFormulaParser::ResolveName(TCalcType request, std::string_view name,
 // textstatements = concatenation {";" concatenation} end    (text)
 template <typename Language>
 typename Language::Value TFormulaParser::EvalStatements() {
+    Spend(1 + m_expression.size() / kStepBytes);
     FormulaScanner scanner(m_expression.c_str());
     scanner.Next();
     typename Language::Value value = (this->*Language::kInner)(scanner);
@@ -359,7 +468,7 @@ typename Language::Value TFormulaParser::ParsePrimary(FormulaScanner& scanner) {
         return value;
     }
     case Language::kLiteral: {
-        Value value = Language::Literal(scanner);
+        Value value = Language::Literal(*this, scanner);
         scanner.Next();
         return value;
     }
@@ -438,16 +547,16 @@ double TFormulaParser::EvalArgument(std::string_view text) {
     return Calculate();
 }
 
-std::string TFormulaParser::EvalStrArgument(std::string_view text) {
+SharedText TFormulaParser::EvalStrArgument(std::string_view text) {
     m_expression.assign(text);
-    return CalculateStr();
+    return EvalStatements<TextLanguage>();
 }
 
 // ---- The numeric language ----
 
 // expression = comparison {("&" | "|" | "^") comparison}
 double TFormulaParser::ParseExpression(FormulaScanner& scanner) {
-    const NestingGuard guard(m_depth);
+    const NestingGuard guard(*this);
     return ParseBinary(scanner, kBitwiseLevel);
 }
 
@@ -479,7 +588,7 @@ double TFormulaParser::ParseUnary(FormulaScanner& scanner) {
         op != TokenKind::Minus) {
         return ParsePower(scanner);
     }
-    const NestingGuard guard(m_depth);
+    const NestingGuard guard(*this);
     scanner.Next();
     const double value = ParseUnary(scanner);
     switch (op) {
@@ -507,14 +616,24 @@ double TFormulaParser::ParsePower(FormulaScanner& scanner) {
 // ---- The text language ----
 
 // concatenation = textprimary {"+" textprimary}
-std::string TFormulaParser::ParseConcatenation(FormulaScanner& scanner) {
-    const NestingGuard guard(m_depth);
-    std::string value = ParsePrimary<TextLanguage>(scanner);
+SharedText TFormulaParser::ParseConcatenation(FormulaScanner& scanner) {
+    const NestingGuard guard(*this);
+    SharedText value = ParsePrimary<TextLanguage>(scanner);
     while (scanner.Kind() == TokenKind::Plus) {
         scanner.Next();
-        const std::string right = ParsePrimary<TextLanguage>(scanner);
-        formula::CheckTextLength(value.size() + right.size());
-        value += right;
+        const SharedText right = ParsePrimary<TextLanguage>(scanner);
+        if (right.empty()) {
+            continue;
+        }
+        if (value.empty()) {
+            value = right;
+            continue;
+        }
+        CheckTextLength(value.size() + right.size());
+        std::string joined;
+        joined.reserve(value.size() + right.size());
+        joined.append(value.View()).append(right.View());
+        value = MakeText(std::move(joined));
     }
     return value;
 }

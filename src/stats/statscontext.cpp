@@ -1,5 +1,7 @@
 #include "stats/statscontext.h"
 
+#include "formula/formulaparser.h"
+
 namespace ashtally {
 
 TemplateWords::TemplateWords(const StringSource& strings)
@@ -8,5 +10,11 @@ TemplateWords::TemplateWords(const StringSource& strings)
       Hour(strings.Get(sHour)), Hours(strings.Get(sHours)), Minute(strings.Get(sMinute)),
       Minutes(strings.Get(sMinutes)), Second(strings.Get(sSecond)), Seconds(strings.Get(sSeconds)),
       And(strings.Get(sAnd)), NotQuitYet(strings.Get(sNotQuitYet)) {}
+
+StatsContext::StatsContext(TFormulaParser& parser, const StringSource& strings,
+                           const RegionalSettings& regional, StatsSettings settings)
+    : Parser(parser), Regional(regional), Settings(settings), Words(strings), Health(strings) {
+    parser.SetStrings(strings);
+}
 
 } // namespace ashtally

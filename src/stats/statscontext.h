@@ -39,9 +39,9 @@ struct TemplateWords {
 // health steps'). Nothing is read from globals, so the program, the command-line companion and
 // tests each pass their own.
 struct StatsContext {
+    // The evaluator's messages are then in the language of the strings too.
     StatsContext(TFormulaParser& parser, const StringSource& strings,
-                 const RegionalSettings& regional, StatsSettings settings = {})
-        : Parser(parser), Regional(regional), Settings(settings), Words(strings), Health(strings) {}
+                 const RegionalSettings& regional, StatsSettings settings = {});
 
     TFormulaParser& Parser;
     const RegionalSettings& Regional;

@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "formula/ecalculate.h"
 #include "formula/formulaparser.h"
 #include "stats/statistics.h"
 #include "util/errors.h"
@@ -27,6 +31,12 @@ constexpr std::string_view kMaskedSpan = "<spantext????????"
 constexpr std::string_view kMaskedLife = "<lifetext??????"
                                          ">";
 constexpr std::size_t kMaskStart = 9; // the length of "<spantext" and of "<lifetext"
+
+// The mask characters of a masked placeholder: those between "<spantext" (or "<lifetext") and
+// the closing ">".
+std::string_view MaskOf(std::string_view placeholder) {
+    return placeholder.substr(kMaskStart, placeholder.size() - kMaskStart - 1);
+}
 
 // Flag i is on when the i-th character of the mask is "1". A mask may hold any characters, so
 // it is walked by whole characters; missing characters are flags that are off.
@@ -94,17 +104,123 @@ std::string FinishText(std::string text, bool upperCase, bool capitalise,
     return JoinWithAnd(std::move(text), andWord);
 }
 
-// Replaces every masked placeholder, one at a time from the start of the text, each by the
-// text that its own mask asks for.
-template <typename MakeText>
-void ReplaceMasked(std::string& text, std::string_view pattern, MakeText makeText) {
-    for (std::size_t pos = FindWild(text, pattern); pos != kNotFound;
-         pos = FindWild(text, pattern)) {
-        const std::size_t length = WildMatchLength(text, pattern, pos);
-        const std::string replacement =
-            makeText(std::string_view(text).substr(pos + kMaskStart, length - kMaskStart - 1));
-        text.replace(pos, length, replacement);
+// A template on its way to the final text: pieces of the template, which may still hold
+// placeholders, and between them the values that fixed placeholders put in. A value is never
+// read again as a placeholder or a formula: whatever a name holds ("<3", "<CigPerDay>",
+// "<spantext>") is shown as it is written.
+class Expansion {
+public:
+    explicit Expansion(std::string_view templateText) { m_pieces.push_back({templateText, false}); }
+
+    // Puts a value in place of every match of the pattern in the template's pieces, from left
+    // to right; makeValue(match) gives the value's text, which must outlive the expansion.
+    template <typename MakeValue>
+    void PutValues(std::string_view pattern, MakeValue makeValue) {
+        std::vector<Piece> pieces;
+        for (const Piece& piece : m_pieces) {
+            std::size_t copied = 0;
+            for (std::size_t pos = piece.IsValue ? kNotFound : FindWild(piece.Text, pattern);
+                 pos != kNotFound; pos = FindWild(piece.Text, pattern, copied)) {
+                const std::size_t length = WildMatchLength(piece.Text, pattern, pos);
+                if (pos > copied) {
+                    pieces.push_back({piece.Text.substr(copied, pos - copied), false});
+                }
+                pieces.push_back({makeValue(piece.Text.substr(pos, length)), true});
+                copied = pos + length;
+            }
+            if (copied < piece.Text.size()) {
+                pieces.push_back({piece.Text.substr(copied), piece.IsValue});
+            }
+        }
+        m_pieces = std::move(pieces);
     }
+
+    // A value made here, kept for as long as the expansion.
+    std::string_view Keep(std::string value) { return m_values.emplace_back(std::move(value)); }
+
+    // The formulas: the first "<" and the first ">" of the template's pieces enclose the next
+    // one, as long as the "<" comes first; each is replaced by its value rounded to a whole
+    // number. The search goes on after the number put in, which holds neither bracket, as the
+    // text before it held none. A formula cannot hold a value: one whose brackets enclose a
+    // value is a syntax error.
+    std::string Finish(TFormulaParser& parser) {
+        std::string out;
+        std::size_t size = 0;
+        for (const Piece& piece : m_pieces) {
+            size += piece.Text.size();
+        }
+        out.reserve(size);
+        Place pos{0, 0};
+        for (;;) {
+            const Place open = Find('<', pos);
+            const Place close = Find('>', pos);
+            if (open.Piece == m_pieces.size() || close.Piece == m_pieces.size() || close < open) {
+                break;
+            }
+            AppendUpTo(out, pos, open);
+            if (open.Piece != close.Piece) {
+                throw ECalculate::SyntaxError();
+            }
+            const std::string_view code = m_pieces[open.Piece].Text;
+            parser.SetExpression(code.substr(open.Offset + 1, close.Offset - open.Offset - 1));
+            AppendInteger(out, RoundHalfEven(parser.Calculate()));
+            pos = {close.Piece, close.Offset + 1};
+        }
+        AppendUpTo(out, pos, {m_pieces.size(), 0});
+        return out;
+    }
+
+private:
+    struct Piece {
+        std::string_view Text;
+        bool IsValue = false;
+    };
+    // A place in the pieces: a piece and an offset in it.
+    struct Place {
+        std::size_t Piece = 0;
+        std::size_t Offset = 0;
+        auto operator<=>(const Place&) const = default;
+    };
+
+    // The first place of the character in the template's pieces from pos on; Piece is the
+    // number of pieces when there is none.
+    Place Find(char c, Place pos) const {
+        for (; pos.Piece < m_pieces.size(); ++pos.Piece, pos.Offset = 0) {
+            const Piece& piece = m_pieces[pos.Piece];
+            if (piece.IsValue) {
+                continue;
+            }
+            const std::size_t found = piece.Text.find(c, pos.Offset);
+            if (found != std::string_view::npos) {
+                return {pos.Piece, found};
+            }
+        }
+        return {m_pieces.size(), 0};
+    }
+
+    void AppendUpTo(std::string& out, Place from, Place to) const {
+        for (; from.Piece < to.Piece; ++from.Piece, from.Offset = 0) {
+            out.append(m_pieces[from.Piece].Text.substr(from.Offset));
+        }
+        if (to.Piece < m_pieces.size()) {
+            out.append(m_pieces[to.Piece].Text.substr(from.Offset, to.Offset - from.Offset));
+        }
+    }
+
+    std::vector<Piece> m_pieces;
+    std::deque<std::string> m_values; // a deque keeps its strings in place as it grows
+};
+
+// A value made when the template first asks for it and shared by its later matches.
+template <typename Make>
+auto Once(Expansion& expansion, Make make) {
+    return [&expansion, make, made = std::optional<std::string_view>()](
+               std::string_view) mutable -> std::string_view {
+        if (!made) {
+            made = expansion.Keep(make());
+        }
+        return *made;
+    };
 }
 
 } // namespace
@@ -223,47 +339,31 @@ std::string LifeText(const StatsContext& context, const Quitter& quitter, TDateT
 
 std::string ExpandTemplate(const StatsContext& context, const Quitter& quitter,
                            std::string_view templateText, TDateTime moment) {
-    std::string text(templateText);
-
-    // The fixed names, each one's text made only when the template uses it.
-    ReplaceAllWild(text, "<name>", quitter.Name);
-    if (ContainsWild(text, "<moneysaved>")) {
-        ReplaceAllWild(text, "<moneysaved>", FormatMoney(quitter.MoneySaved, context.Regional));
-    }
-    if (ContainsWild(text, "<spantext>")) {
-        ReplaceAllWild(text, "<spantext>", SpanText(context, quitter, moment, kSpanMask));
-    }
-    if (ContainsWild(text, "<spanshorttext>")) {
-        ReplaceAllWild(text, "<spanshorttext>", SpanText(context, quitter, moment, kSpanShortMask));
-    }
-    ReplaceMasked(text, kMaskedSpan,
-                  [&](std::string_view mask) { return SpanText(context, quitter, moment, mask); });
-    if (ContainsWild(text, "<lifetext>")) {
-        ReplaceAllWild(text, "<lifetext>", LifeText(context, quitter, moment, kLifeMask));
-    }
-    ReplaceMasked(text, kMaskedLife,
-                  [&](std::string_view mask) { return LifeText(context, quitter, moment, mask); });
-
-    // The formulas: the first "<" and the first ">" enclose the next one, as long as the "<"
-    // comes first. A value put in is digits only and holds neither bracket, and the text before
-    // it held none, so the search can go on after it instead of from the start again.
-    std::string out;
-    out.reserve(text.size());
-    const std::string_view view(text);
-    std::size_t pos = 0;
-    for (;;) {
-        const std::size_t open = view.find('<', pos);
-        const std::size_t close = view.find('>', pos);
-        if (open == std::string_view::npos || close == std::string_view::npos || open > close) {
-            break;
-        }
-        out.append(view.substr(pos, open - pos));
-        context.Parser.SetExpression(view.substr(open + 1, close - open - 1));
-        AppendInteger(out, RoundHalfEven(context.Parser.Calculate()));
-        pos = close + 1;
-    }
-    out.append(view.substr(pos));
-    return out;
+    // The formulas of one text share one budget of work.
+    const TFormulaParser::BudgetPeriod budget(context.Parser);
+    Expansion expansion(templateText);
+    // The fixed names, in this order, each one's text made only when the template uses it.
+    expansion.PutValues("<name>",
+                        [&quitter](std::string_view) -> std::string_view { return quitter.Name; });
+    expansion.PutValues("<moneysaved>", Once(expansion, [&] {
+                            return FormatMoney(quitter.MoneySaved, context.Regional);
+                        }));
+    expansion.PutValues("<spantext>", Once(expansion, [&] {
+                            return SpanText(context, quitter, moment, kSpanMask);
+                        }));
+    expansion.PutValues("<spanshorttext>", Once(expansion, [&] {
+                            return SpanText(context, quitter, moment, kSpanShortMask);
+                        }));
+    expansion.PutValues(kMaskedSpan, [&](std::string_view match) {
+        return expansion.Keep(SpanText(context, quitter, moment, MaskOf(match)));
+    });
+    expansion.PutValues("<lifetext>", Once(expansion, [&] {
+                            return LifeText(context, quitter, moment, kLifeMask);
+                        }));
+    expansion.PutValues(kMaskedLife, [&](std::string_view match) {
+        return expansion.Keep(LifeText(context, quitter, moment, MaskOf(match)));
+    });
+    return expansion.Finish(context.Parser);
 }
 
 std::string StatisticsText(const StatsContext& context, Quitter& quitter,

@@ -104,6 +104,19 @@ constexpr std::array kEnglish{
     NumberedString{sFileLeftAsItIs,
                    QT_TRANSLATE_NOOP("Strings", "Ashtally will leave this file as it is and start "
                                                 "with its defaults.")},
+    // The bounds of the formula evaluator, past which a formula fails rather than hold up the
+    // program or exhaust its memory: "%1" is the bound.
+    NumberedString{sFormulaNestedTooDeeply,
+                   QT_TRANSLATE_NOOP("Strings", "Formula nested too deeply (more than %1 levels "
+                                                "of brackets, operators or calls).")},
+    NumberedString{sFormulaTextTooLong,
+                   QT_TRANSLATE_NOOP("Strings", "Text result too long (more than %1 bytes).")},
+    NumberedString{sFormulaTooMuchText,
+                   QT_TRANSLATE_NOOP("Strings", "The formulas hold too much text at once (more "
+                                                "than %1 bytes).")},
+    NumberedString{sFormulaTooMuchWork,
+                   QT_TRANSLATE_NOOP("Strings", "The formulas take too much work to work out "
+                                                "(more than %1 steps).")},
     // The body's recovery after quitting, as the public-health bodies state it, in our own words
     // (stats/health.cpp has the times and the sources). The health milestone's long text: "%1" is
     // the quitter's name, "%2" the benefit.

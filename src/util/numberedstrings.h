@@ -44,6 +44,11 @@ enum StringId : int {
     sUnreadLine = 65217,
     sUnreadLinesMore = 65218,
     sFileLeftAsItIs = 65219,
+    // The bounds of the formula evaluator.
+    sFormulaNestedTooDeeply = 65220,
+    sFormulaTextTooLong = 65221,
+    sFormulaTooMuchText = 65222,
+    sFormulaTooMuchWork = 65223,
     // The body's recovery after quitting (stats/health.h): the milestone text, the line for
     // every age, the sources' names and each item's title and benefit.
     sHealthWellDone = 65300,

@@ -105,6 +105,128 @@ TEST(FormulaMends, TextResultsAreBounded) {
                    Language::Text);
 }
 
+// Formulas joined by "; " as one formula, or by " + " as one sum.
+std::string Joined(const std::string& piece, int times, const std::string& joint) {
+    std::string text = piece;
+    for (int i = 1; i < times; ++i) {
+        text += joint + piece;
+    }
+    return text;
+}
+
+// Eight megabytes in A, and then ten variables each holding a text of its own made of it: more
+// than the evaluator may hold at once.
+const std::string kBigText = "A = REPL('x', 7999999)";
+
+std::string TenVariants() {
+    std::string formula = kBigText;
+    for (int i = 0; i < 10; ++i) {
+        formula += "; V" + std::to_string(i) + " = A + '" + std::to_string(i) + "'";
+    }
+    return formula;
+}
+
+std::string ManyCopies() {
+    std::string formula;
+    for (int i = 0; i < 200; ++i) {
+        formula += "B" + std::to_string(i) + " = A; ";
+    }
+    return formula;
+}
+
+const std::string kTooMuchText = "The formulas hold too much text at once (more than " +
+                                 std::to_string(TFormulaParser::kMaxHeldBytes) + " bytes).";
+const std::string kTooMuchWork = "The formulas take too much work to work out (more than " +
+                                 std::to_string(TFormulaParser::kMaxSteps) + " steps).";
+
+TEST(FormulaMends, TheTextsHeldAtOnceAreBounded) {
+    ExpectTexts(TFormulaParser(), {
+                                      // Assigning a text shares it: two hundred names, one text.
+                                      {kBigText + "; " + ManyCopies() + "'ok'", "ok"},
+                                      {"LEFT(" + kBigText + ", 2) + RIGHT(A, 1)", "xxx"},
+                                  });
+    ExpectMessages(
+        TFormulaParser(),
+        {
+            {TenVariants(), kTooMuchText},
+            // The left operands of a sum nested twenty deep are all held while its
+            // right operand is made.
+            {kBigText + "; " + Nested("LEFT(A, 4000000) + (", "A", ")", 20), kTooMuchText},
+        },
+        Language::Text);
+
+    TFormulaParser parser;
+    parser.SetExpression(kBigText + "; " + ManyCopies() + "''");
+    parser.CalculateStr();
+    EXPECT_LT(parser.HeldBytes(), std::size_t{9'000'000});
+    // A text is held for as long as a variable holds it, and given back when none does.
+    parser.SetExpression("A = ''; " + ManyCopies() + "''");
+    parser.CalculateStr();
+    EXPECT_EQ(parser.HeldBytes(), 0u);
+}
+
+TEST(FormulaMends, TheWorkOfOneEvaluationIsBounded) {
+    // Each term makes and reads eight megabytes: half a million steps.
+    const std::string term = "LEN(REPL('x', 7999999))";
+    ExpectValues(TFormulaParser(), {{Joined(term, 10, " + "), 80000000}});
+    ExpectMessages(
+        TFormulaParser(),
+        {
+            {Joined(term, 100, " + "), kTooMuchWork},
+            // A call reads its arguments once more at each level of nesting.
+            {Nested("IF(1, ", "1" + std::string(3000000, ' '), ", 0)", 250), kTooMuchWork},
+        });
+    ExpectMessages(TFormulaParser(),
+                   {
+                       {kBigText + "; " + Joined("LEFT(A, 7999999)", 100, " + ''; "), kTooMuchWork},
+                       {kBigText + "; " + Joined("TRIM(A + ' ')", 50, "; "), kTooMuchWork},
+                   },
+                   Language::Text);
+}
+
+TEST(FormulaMends, EvaluationsInOneBudgetPeriodShareTheBudget) {
+    const std::string heavy = Joined("LEN(REPL('x', 7999999))", 10, " + ");
+    TFormulaParser parser;
+    const auto evaluateTimes = [&parser, &heavy](int times) {
+        for (int i = 0; i < times; ++i) {
+            parser.SetVar("I", i); // no answer from the cache
+            parser.SetExpression(heavy + " + I");
+            parser.Calculate();
+        }
+    };
+    EXPECT_NO_THROW(evaluateTimes(10));
+    {
+        const TFormulaParser::BudgetPeriod period(parser);
+        EXPECT_NO_THROW(evaluateTimes(3));
+        const TFormulaParser::BudgetPeriod inner(parser); // part of the outer one
+        try {
+            evaluateTimes(10);
+            ADD_FAILURE() << "ten heavy evaluations in one period";
+        } catch (const ECalculate& error) {
+            EXPECT_EQ(std::string(error.what()), kTooMuchWork);
+        }
+    }
+    EXPECT_NO_THROW(evaluateTimes(1)); // a new period
+}
+
+// Strings that show which message was asked for.
+class MarkedStrings : public StringSource {
+public:
+    std::string Get(int id) const override { return "#" + std::to_string(id) + ": %1"; }
+};
+
+TEST(FormulaMends, TheBoundsSpeakTheLanguageOfTheStrings) {
+    const MarkedStrings strings;
+    TFormulaParser parser;
+    parser.SetStrings(strings);
+    ExpectMessages(parser, {
+                               {Nested("(", "1", ")", 1000), "#65220: 256"},
+                               {"LEN(REPL('ab', 1.0e18))", "#65221: 8388608"},
+                               {Joined("LEN(REPL('x', 7999999))", 100, " + "), "#65223: 20000000"},
+                           });
+    ExpectMessages(parser, {{TenVariants(), "#65222: 67108864"}}, Language::Text);
+}
+
 TEST(FormulaMends, RemainderOfTheSmallestIntegerByMinusOneIsZero) {
     ExpectValues(TFormulaParser(), {{"-9223372036854775808 % -1", 0}});
 }

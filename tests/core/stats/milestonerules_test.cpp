@@ -720,9 +720,10 @@ TEST_F(BuildMilestonesTest, AnExpansionErrorKeepsTheListMarked) {
     clock.Set(now);
     settings.DoDays = true;
     settings.DoYear = true;
-    settings.YearTemplate = "<name>|year";
-    // The second quitter's name reaches the formula step of the anniversary template.
-    quitters = {Smoker(now - 503, "Ann"), Smoker(now - 450, "<hello>")};
+    // The anniversary template names an unknown variable for those who smoked fewer than 15.
+    settings.YearTemplate = "<IF(CigPerDay - 15, 1, hello)>|year";
+    quitters = {Smoker(now - 503, "Ann"), Smoker(now - 450, "Bob")};
+    quitters[1].CigPerDay = 10;
     state.LastAnnounced = now - 1;
     EXPECT_THROW(BuildMilestones(state, Pointers(), context, settings, clock), ECalculate);
     EXPECT_TRUE(state.MilestonesDirty);

@@ -294,15 +294,39 @@ TEST_F(TemplatesTest, ExpandReplacesFixedNamesThenFormulas) {
     }
 }
 
-TEST_F(TemplatesTest, TextBroughtInByANameTakesPartInTheFormulas) {
+// What a fixed placeholder puts in is shown as it is: it is never read again as a placeholder
+// or a formula, so no name can break a text or run one, and the user's own template around it
+// works as it always did.
+TEST_F(TemplatesTest, ANameIsShownAsItIsWritten) {
     Quitter q = Smoker(At(2024, 3, 10, 8, 30));
     const TDateTime moment = At(2024, 3, 11, 20, 30);
-    q.Name = "<CigPerDay>";
-    EXPECT_EQ(Expand(q, "<name>!", moment), "20!");
-    q.Name = "<spantext>";
-    EXPECT_EQ(Expand(q, "<name>!", moment), "1 day and 12 hours!");
-    q.Name = "<3";
-    EXPECT_THROW(Expand(q, "<name> and <DiffInDays>", moment), ECalculate);
+    const std::string text = "Hi <name>, <CigPerDay*DiffInDays> not smoked (<spantext>)";
+    for (const std::string name : {"Bob <3", "<CigPerDay*1000000>", "<name>", ">", "<", "<<>>",
+                                   "<spantext>", "<moneysaved>", "<lifetext010000>", "a>b<c"}) {
+        q.Name = name;
+        EXPECT_EQ(Expand(q, text, moment), "Hi " + name + ", 30 not smoked (1 day and 12 hours)")
+            << name;
+        EXPECT_EQ(Expand(q, "<name>|<name>> <DiffInDays>", moment),
+                  name + "|" + name + "> <DiffInDays>")
+            << name;
+        // The Today text, as the page makes it.
+        const std::string today = StatisticsText(context, q, EnglishString(sDefaultStats), moment);
+        EXPECT_TRUE(today.starts_with("My name is " + name + ", and I am a nicotine addict.\r\n"
+                                      "I have stopped nicotine for 1 day and 12 hours (1 days)"))
+            << today;
+    }
+    // Nor does a value join the template around it into a placeholder or a formula: brackets
+    // of the template around a value enclose no formula.
+    q.Name = "1";
+    for (const std::string joined : {"<<name>>", "<CigPerDay*<name>>", "<spantext<name>0000000>",
+                                     "<DiffInDays <moneysaved>>"}) {
+        try {
+            Expand(q, joined, moment);
+            ADD_FAILURE() << joined << " expanded";
+        } catch (const ECalculate& error) {
+            EXPECT_EQ(std::string(error.what()), "Syntax error.") << joined;
+        }
+    }
 }
 
 TEST_F(TemplatesTest, AFormulaErrorEndsTheWholeExpansion) {
