@@ -328,6 +328,38 @@ I&apos;ve saved &lt;lifetext&gt; of my life.<byte value="xd"/>
         <source>The formulas take too much work to work out (more than %1 steps).</source>
         <translation>Ο υπολογισμός των τύπων απαιτεί υπερβολικά πολλή δουλειά (πάνω από %1 βήματα).</translation>
     </message>
+    <message>
+        <source>The figures for %1 cannot be worked out from %2.</source>
+        <translation>%1: τα στοιχεία δεν μπορούν να υπολογιστούν από %2.</translation>
+    </message>
+    <message>
+        <source>the quit date %1</source>
+        <translation>την ημερομηνία διακοπής %1</translation>
+    </message>
+    <message>
+        <source>the cost of each pack %1</source>
+        <translation>το κόστος κάθε πακέτου %1</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes smoked each day</source>
+        <translation>τα %1 τσιγάρα την ημέρα</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes per pack</source>
+        <translation>τα %1 τσιγάρα ανά πακέτο</translation>
+    </message>
+    <message>
+        <source>an interest rate of %1%</source>
+        <translation>ένα επιτόκιο %1%</translation>
+    </message>
+    <message>
+        <source>Some milestones could not be worked out and are left out:</source>
+        <translation>Ορισμένα ορόσημα δεν ήταν δυνατό να υπολογιστούν και παραλείπονται:</translation>
+    </message>
+    <message>
+        <source>The milestone list is full: the milestones after its first %1 rows are left out.</source>
+        <translation>Η λίστα ορόσημων είναι γεμάτη: τα ορόσημα μετά τις πρώτες %1 γραμμές της παραλείπονται.</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::AboutPage</name>
@@ -666,33 +698,6 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Why I have quit smoking:</source>
         <translation>Γιατί έκοψα το κάπνισμα:</translation>
-    </message>
-</context>
-<context>
-    <name>ashtally::QuitterValuesProblem</name>
-    <message>
-        <source>the quit date %1</source>
-        <translation>την ημερομηνία διακοπής %1</translation>
-    </message>
-    <message>
-        <source>the cost of each pack %1</source>
-        <translation>το κόστος κάθε πακέτου %1</translation>
-    </message>
-    <message>
-        <source>%1 cigarettes smoked each day</source>
-        <translation>τα %1 τσιγάρα την ημέρα</translation>
-    </message>
-    <message>
-        <source>%1 cigarettes per pack</source>
-        <translation>τα %1 τσιγάρα ανά πακέτο</translation>
-    </message>
-    <message>
-        <source>an interest rate of %1%</source>
-        <translation>ένα επιτόκιο %1%</translation>
-    </message>
-    <message>
-        <source>The figures for %1 cannot be worked out from %2.</source>
-        <translation>%1: τα στοιχεία δεν μπορούν να υπολογιστούν από %2.</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@ namespace {
 // list order, one row a line: Who, When (local YYYY-MM-DDTHH:MM:SS to the nearest second),
 // Level, ShortText and LongText, separated by tabs. In the texts a tab is written "\t", a
 // carriage return "\r", a line feed "\n" and a backslash "\\". Nothing is printed after an
-// error.
+// error. Quitters whose values made a rule fail get no rows from it, and are named in a warning.
 int RunMilestones(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     OpenedDataFolder folder(arguments, err);
     std::vector<Quitter*> quitters;
@@ -22,10 +22,15 @@ int RunMilestones(const Arguments& arguments, std::ostream& out, std::ostream& e
     MilestoneState milestones;
     BuildMilestones(milestones, quitters, folder.Stats, MilestoneSettingsFrom(folder.Options),
                     *folder.clock);
+    // What the rebuild left out is told as the program tells it, once.
+    const std::string leftOut = MilestoneProblemsMessage(milestones, folder.Strings);
+    if (!leftOut.empty()) {
+        err << "warning: " << leftOut << '\n';
+    }
 
     std::string text;
     for (const Milestone& row : milestones.List) {
-        text += EscapeLineBreaks(row.Who);
+        text += EscapeLineBreaks(row.Who.View());
         text += '\t';
         text += MomentText(row.When);
         text += '\t';

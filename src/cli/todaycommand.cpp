@@ -2,8 +2,10 @@
 #include <exception>
 
 #include "cli/datafolder.h"
+#include "stats/quitterproblem.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
+#include "util/errors.h"
 
 namespace ashtally::cli {
 
@@ -16,12 +18,22 @@ std::string MemoText(const TOptions& options, int index) {
 }
 
 // Prints the user's Today text at the moment, as the Today page would show it, and a line
-// break.
+// break: values of the user that no figure can be worked out from are named in place of the
+// text, as on the page; any other error is passed on.
 int RunToday(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     OpenedDataFolder folder(arguments, err);
-    out << StatisticsText(folder.Stats, folder.User(), MemoText(folder.Options, omemStats),
-                          folder.Now)
-        << '\n';
+    Quitter& user = folder.User();
+    std::string text;
+    try {
+        text = StatisticsText(folder.Stats, user, MemoText(folder.Options, omemStats), folder.Now);
+    } catch (const Exception&) {
+        text = QuitterValuesProblem(user, folder.Now, folder.Stats.Settings.InterestRate,
+                                    folder.Strings, folder.Regional);
+        if (text.empty()) {
+            throw;
+        }
+    }
+    out << text << '\n';
     return 0;
 }
 

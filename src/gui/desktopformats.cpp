@@ -1,9 +1,12 @@
 #include "gui/desktopformats.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTime>
+
+#include "platform/systemclock.h"
 
 namespace ashtally {
 
@@ -43,6 +46,15 @@ QString LongDateText(const QDate& date) {
 
 QString LongTimeText(const QTime& time) {
     return QLocale().toString(time, LongTimeFormat());
+}
+
+std::string QuitMomentText(TDateTime moment) {
+    const QDateTime quit = ToQDateTime(moment);
+    QString text = FullYearDateText(quit.date());
+    if (quit.time() != QTime(0, 0)) {
+        text += QLatin1Char(' ') + LongTimeText(quit.time());
+    }
+    return text.toStdString();
 }
 
 } // namespace ashtally

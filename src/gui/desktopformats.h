@@ -2,6 +2,10 @@
 
 #include <QString>
 
+#include <string>
+
+#include "util/datetime.h"
+
 class QDate;
 class QTime;
 
@@ -19,5 +23,8 @@ QString FullYearDateText(const QDate& date);
 QString LongDateText(const QDate& date);
 QString LongTimeText(const QTime& time);
 QString LongTimeFormat();
+// A quit date as the quitters list shows it, in a text about a quitter's values: the date with
+// the year in full and the long time, the time left out at midnight.
+std::string QuitMomentText(TDateTime moment);
 
 } // namespace ashtally

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "gui/desktopformats.h"
+#include "gui/errordisplay.h"
 #include "gui/milestonesmodel.h"
 #include "gui/programobjects.h"
 #include "gui/quittersmodel.h"
@@ -15,7 +17,9 @@ MainContext::MainContext(ProgramObjects& program, QObject* owner)
       MileModel(*new MilestonesModel(
           Mile.List, program.clock, [this] { return User != nullptr ? User->Name : std::string(); },
           owner)),
-      m_stats(program.Parser, program.Strings, program.Regional) {}
+      m_stats(program.Parser, program.Strings, program.Regional) {
+    m_stats.ValueMomentText = QuitMomentText;
+}
 
 TDateTime MainContext::Now() const {
     return Program.clock.Now();
@@ -51,9 +55,22 @@ void MainContext::BuildMilestones() {
         ashtally::BuildMilestones(Mile, quitters, Stats(), settings, Program.clock);
     } catch (...) {
         MileModel.EndRebuild();
+        ReportLeftOut();
         throw;
     }
     MileModel.EndRebuild();
+    ReportLeftOut();
+}
+
+// What a rebuild left out is told once: a rebuild that leaves out the same says nothing more.
+void MainContext::ReportLeftOut() {
+    const std::string leftOut = MilestoneProblemsMessage(Mile, Program.Strings);
+    if (leftOut != m_leftOutTold) {
+        m_leftOutTold = leftOut;
+        if (!leftOut.empty()) {
+            ReportError(QString::fromStdString(leftOut));
+        }
+    }
 }
 
 } // namespace ashtally

@@ -59,11 +59,14 @@ public:
     StatsContext& Stats();
 
     // Rebuilds the milestone list if it is marked out of date (BuildMilestones), with the
-    // rules' settings shown right now.
+    // rules' settings shown right now, and tells the user what it left out, once.
     void BuildMilestones();
 
 private:
+    void ReportLeftOut();
+
     StatsContext m_stats;
+    std::string m_leftOutTold; // what the user was last told a rebuild left out
 };
 
 } // namespace ashtally

@@ -255,6 +255,8 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
+    // What the first refresh and the first milestone rebuild have to say comes in one message.
+    MessageGathering gathering;
     About->SetTexts();
     // Never smaller than the pages need, so no text is ever cut; 500 x 400 at the least.
     setMinimumSize(QSize(500, 400).expandedTo(minimumSizeHint()));
@@ -262,7 +264,7 @@ void TMainForm::FormShow() {
     // A broken Today template is reported, and the picture and the rest still come.
     Guard([this] { Today->TimerTimer(); });
     Guard([this] { Today->ChooseTodayPicture(); });
-    m_context->BuildMilestones();
+    Guard([this] { m_context->BuildMilestones(); });
     Side->MarkSelected(0, 0);
     lblTitle->setText(Side->ItemAt(0, 0).Caption);
 }

@@ -26,9 +26,6 @@ constexpr double kLastQuitDate = 2958466.0;
 // A price whose amount times 10000 fits the money type with room for the sums made of it.
 constexpr double kMostPerPack = 1.0e14;
 
-// How many unread lines the message lists one by one.
-constexpr std::size_t kListedUnreadLines = 10;
-
 bool IsBlankLine(std::string_view line) {
     return TrimBlanks(line).empty();
 }
@@ -165,19 +162,12 @@ std::string UnreadLinesMessage(const std::vector<UnreadLine>& unreadLines,
     if (unreadLines.empty()) {
         return {};
     }
-    std::string message = FillMarkers(strings.Get(sUnreadLines), {fileName});
-    const std::size_t listed = std::min(unreadLines.size(), kListedUnreadLines);
-    for (std::size_t i = 0; i < listed; ++i) {
-        message += '\n';
-        message += FillMarkers(strings.Get(sUnreadLine),
-                               {std::to_string(unreadLines[i].LineNumber), unreadLines[i].Reason});
+    std::vector<std::string> lines;
+    for (const UnreadLine& line : unreadLines) {
+        lines.push_back(
+            FillMarkers(strings.Get(sUnreadLine), {std::to_string(line.LineNumber), line.Reason}));
     }
-    if (unreadLines.size() > listed) {
-        message += '\n';
-        message += FillMarkers(strings.Get(sUnreadLinesMore),
-                               {std::to_string(unreadLines.size() - listed)});
-    }
-    return message;
+    return GatherMessages(FillMarkers(strings.Get(sUnreadLines), {fileName}), lines, strings);
 }
 
 } // namespace ashtally

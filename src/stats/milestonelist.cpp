@@ -15,25 +15,36 @@ constexpr double kOneMillisecond = 1.0 / kMsPerDay;
 void MilestoneList::Clear() {
     m_rows.clear();
     m_order.clear();
+    m_textBytes = 0;
 }
 
-void MilestoneList::AddMilestone(std::string name, std::string email, std::uint8_t level,
-                                 std::string text, TDateTime moment) {
-    // Split at the first "|"; the long text takes over the expanded text itself.
+void MilestoneList::AddMilestone(SharedText name, SharedText email, std::uint8_t level,
+                                 std::string_view text, TDateTime moment) {
+    // Split at the first "|"; each text is copied once, to exactly its own length.
     const std::size_t bar = text.find('|');
-    std::string shortText = bar == std::string::npos ? text : text.substr(0, bar);
-    if (bar != std::string::npos) {
-        text.erase(0, bar + 1);
-    }
-    AddMilestone(std::move(name), std::move(email), level, std::move(shortText), std::move(text),
-                 moment);
+    std::string shortText(bar == std::string_view::npos ? text : text.substr(0, bar));
+    std::string longText(bar == std::string_view::npos ? text : text.substr(bar + 1));
+    AddMilestone(std::move(name), std::move(email), level, std::move(shortText),
+                 std::move(longText), moment);
 }
 
-void MilestoneList::AddMilestone(std::string name, std::string email, std::uint8_t level,
+void MilestoneList::AddMilestone(SharedText name, SharedText email, std::uint8_t level,
                                  std::string shortText, std::string longText, TDateTime moment) {
+    m_textBytes += shortText.size() + longText.size();
     m_order.push_back(m_rows.size());
     m_rows.push_back({std::move(name), std::move(email), moment, std::move(shortText),
                       std::move(longText), level});
+}
+
+void MilestoneList::TruncateTo(std::size_t size) {
+    while (m_rows.size() > size) {
+        m_textBytes -= m_rows.back().ShortText.size() + m_rows.back().LongText.size();
+        m_rows.pop_back();
+    }
+    m_order.resize(m_rows.size());
+    for (std::size_t i = 0; i < m_order.size(); ++i) {
+        m_order[i] = i;
+    }
 }
 
 void MilestoneList::Sort() {

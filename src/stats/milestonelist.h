@@ -51,16 +51,32 @@ public:
         std::size_t m_index = 0;
     };
 
+    // The most rows the list holds, and the most bytes their texts may hold together: a few
+    // hundred rows a quitter is usual, so a thousand quitters take a quarter of the rows.
+    static constexpr std::size_t kMaxRows = 1'000'000;
+    static constexpr std::size_t kMaxTextBytes = std::size_t{256} * 1024 * 1024;
+
+    explicit MilestoneList(std::size_t maxRows = kMaxRows, std::size_t maxTextBytes = kMaxTextBytes)
+        : m_maxRows(maxRows), m_maxTextBytes(maxTextBytes) {}
+
+    // Drops every row; the bounds stay.
     void Clear();
 
     // Appends a row. The text is an expanded template: what comes before its first "|" becomes
     // the short text and the rest the long text; without a "|" both are the whole text.
-    void AddMilestone(std::string name, std::string email, std::uint8_t level, std::string text,
+    void AddMilestone(SharedText name, SharedText email, std::uint8_t level, std::string_view text,
                       TDateTime moment);
     // Appends a row whose two texts are given apart, for texts that are not templates: a "|"
     // in them stays where it is.
-    void AddMilestone(std::string name, std::string email, std::uint8_t level,
-                      std::string shortText, std::string longText, TDateTime moment);
+    void AddMilestone(SharedText name, SharedText email, std::uint8_t level, std::string shortText,
+                      std::string longText, TDateTime moment);
+
+    // Whether the list holds as many rows, or as many bytes of text, as it may: a rebuild then
+    // adds no more.
+    bool Full() const { return m_rows.size() >= m_maxRows || m_textBytes >= m_maxTextBytes; }
+
+    // Drops the rows added after the first `size` (before the list is sorted).
+    void TruncateTo(std::size_t size);
 
     // Orders the rows by When and rows of the same moment by Level, both ascending. Moments
     // less than one millisecond apart are the same moment: the rules compute "the same" moment
@@ -83,6 +99,16 @@ public:
 private:
     std::vector<Milestone> m_rows;    // in the order they were added
     std::vector<std::size_t> m_order; // the list order: places in m_rows
+    std::size_t m_textBytes = 0;      // of the short and long texts of every row
+    std::size_t m_maxRows;
+    std::size_t m_maxTextBytes;
+};
+
+// A quitter whose values made some of the rules fail in a rebuild: those rules gave the quitter
+// no rows, the other rules and quitters theirs.
+struct MilestoneProblem {
+    SharedText Who;
+    std::string Text; // in the language of the strings, naming the values at fault
 };
 
 // The program's state around the milestone list, kept by the main window.
@@ -95,6 +121,10 @@ struct MilestoneState {
     // The moment of the milestone last announced; every rebuild sets it back to 0, so that the
     // announcement window may show today's milestone once more.
     TDateTime LastAnnounced = 0;
+    // What the last rebuild left out: one entry for each quitter whose values made a rule fail,
+    // in the order of the quitters, and whether the list was full before every rule had run.
+    std::vector<MilestoneProblem> Problems;
+    bool ListFull = false;
 };
 
 } // namespace ashtally

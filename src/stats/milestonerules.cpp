@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "formula/ecalculate.h"
 #include "formula/formulaparser.h"
 #include "settings/options.h"
 #include "stats/health.h"
@@ -11,6 +12,7 @@
 #include "stats/statistics.h"
 #include "stats/templates.h"
 #include "util/errors.h"
+#include "util/numberedstrings.h"
 
 namespace ashtally {
 
@@ -114,40 +116,83 @@ MilestoneRules::MilestoneRules(const StatsContext& context, const MilestoneSetti
     : m_context(context), m_settings(settings), m_clock(clock), m_list(list) {}
 
 void MilestoneRules::AddQuitterMilestones(Quitter& quitter, double horizon, TDateTime start) {
+    if (m_list.Full()) {
+        m_listFull = true;
+        return;
+    }
     m_quitter = &quitter;
+    m_who = quitter.Name;
+    m_email = quitter.EMail;
+    m_atFault.clear();
     if (m_settings.Do72) {
         const TDateTime lower = m_clock.Now() - 0.3;
         SetWindow(lower, lower + 72.0 / 24);
-        AddFirst72Hours();
+        RunRule([this] { AddFirst72Hours(); });
     }
     SetWindow(start, m_clock.Now() + horizon);
     const double cigPerDay = quitter.CigPerDay;
     if (m_settings.DoCigs && m_settings.CigsNum > 0 && quitter.CigPerDay > 0) {
-        AddEveryStep(m_settings.CigsNum / cigPerDay, m_settings.CigsTemplate);
+        RunRule([&] { AddEveryStep(m_settings.CigsNum / cigPerDay, m_settings.CigsTemplate); });
     }
     if (m_settings.DoMoney && m_settings.MoneyCount > 0) {
-        AddMoneySaved();
+        RunRule([this] { AddMoneySaved(); });
     }
     // N days of life take N * 1440 / M cigarettes not smoked, which take that many days at
     // CigPerDay a day.
     const double minPerCig = m_context.Settings.MinPerCig;
     if (m_settings.DoLife && m_settings.LifeNum > 0 && minPerCig > 0 && quitter.CigPerDay > 0) {
-        AddEveryStep(m_settings.LifeNum * 1440.0 / minPerCig / cigPerDay, m_settings.LifeTemplate);
+        RunRule([&] {
+            AddEveryStep(m_settings.LifeNum * 1440.0 / minPerCig / cigPerDay,
+                         m_settings.LifeTemplate);
+        });
     }
     if (m_settings.DoDays && m_settings.DaysNum > 0) {
-        AddDaysQuit();
+        RunRule([this] { AddDaysQuit(); });
     }
     if (m_settings.DoMonths && m_settings.MonthNum > 0) {
-        AddEveryMonths(
-            m_settings.MonthNum,
-            static_cast<std::uint8_t>(std::min<std::int32_t>(m_settings.MonthNum, kTopLevel)),
-            m_settings.MonthsTemplate);
+        RunRule([this] {
+            AddEveryMonths(
+                m_settings.MonthNum,
+                static_cast<std::uint8_t>(std::min<std::int32_t>(m_settings.MonthNum, kTopLevel)),
+                m_settings.MonthsTemplate);
+        });
     }
     if (m_settings.DoYear) {
-        AddEveryMonths(12, kTopLevel, m_settings.YearTemplate);
+        RunRule([this] { AddEveryMonths(12, kTopLevel, m_settings.YearTemplate); });
     }
     if (m_settings.DoHealth) {
-        AddHealthMilestones();
+        RunRule([this] { AddHealthMilestones(); });
+    }
+    if (!m_atFault.empty()) {
+        const StatsContext& c = m_context;
+        Problems.push_back(
+            {m_who, FillMarkers(c.Strings.Get(sFiguresCannotBeWorkedOut),
+                                {quitter.Name,
+                                 QuitterValuesText(quitter, m_atFault, c.Settings.InterestRate,
+                                                   c.Strings, c.Regional, c.ValueMomentText)})});
+    }
+}
+
+template <typename Rule>
+void MilestoneRules::RunRule(Rule rule) {
+    const std::size_t before = m_list.Size();
+    m_at = m_lower;
+    try {
+        rule();
+    } catch (const ECalculate&) {
+        throw; // the template's, whoever the quitter
+    } catch (const Exception&) {
+        const std::vector<QuitterValue> atFault =
+            QuitterValuesAtFault(*m_quitter, m_at, m_context.Settings.InterestRate);
+        if (atFault.empty()) {
+            throw; // the quitter's values work: the template's arithmetic failed
+        }
+        m_list.TruncateTo(before);
+        for (const QuitterValue value : atFault) {
+            if (std::find(m_atFault.begin(), m_atFault.end(), value) == m_atFault.end()) {
+                m_atFault.push_back(value);
+            }
+        }
     }
 }
 
@@ -167,10 +212,15 @@ MilestoneRules::Next MilestoneRules::TryAddMilestone(const std::string& text, st
         if (m_rowsOfRule >= kMaxRowsPerRule) {
             return Next::Stop;
         }
+        if (m_list.Full()) {
+            m_listFull = true;
+            return Next::Stop;
+        }
         Quitter& quitter = *m_quitter;
+        m_at = moment;
         SetDateVariables(m_context, quitter, moment);
-        m_list.AddMilestone(quitter.Name, quitter.EMail, level,
-                            ExpandTemplate(m_context, quitter, text, moment), moment);
+        m_list.AddMilestone(m_who, m_email, level, ExpandTemplate(m_context, quitter, text, moment),
+                            moment);
         ++m_rowsOfRule;
     }
     return Next::Continue;
@@ -221,6 +271,7 @@ void MilestoneRules::AddMoneySaved() {
     const Money step = m_settings.MoneyCount;
     Quitter& quitter = *m_quitter;
     const TDateTime now = m_clock.Now();
+    m_at = now;
     CalcMoneySaved(m_context, quitter, now);
     const Money savedNow = quitter.MoneySaved;
     Money multiple = 0;
@@ -251,7 +302,8 @@ void MilestoneRules::AddMoneySaved() {
     }
     const double rate = m_context.Settings.InterestRate;
     const auto savedAt = [&](std::size_t index) {
-        return MoneySavedAt(quitter, m_grid[index], rate);
+        m_at = m_grid[index];
+        return MoneySavedAt(quitter, m_at, rate);
     };
     // The rule computes the saving at every grid moment in turn. At a price of 0 or more the
     // saving never falls as time goes on, so a search finds the same moments with a fraction
@@ -404,8 +456,12 @@ void MilestoneRules::AddHealthMilestones() {
         if (!moment || *moment < m_lower || *moment > m_upper) {
             return;
         }
+        if (m_list.Full()) {
+            m_listFull = true;
+            return;
+        }
         const std::size_t index = HealthWords::IndexOf(item);
-        m_list.AddMilestone(quitter.Name, quitter.EMail, kHealthLevel, words.Titles[index],
+        m_list.AddMilestone(m_who, m_email, kHealthLevel, words.Titles[index],
                             FillMarkers(words.WellDone, {quitter.Name, words.Benefits[index]}),
                             *moment);
     };
@@ -430,19 +486,45 @@ bool BuildMilestones(MilestoneState& state, std::span<Quitter* const> quitters,
     const TDateTime now = clock.Now();
     state.LastAnnounced = 0;
     state.List.Clear();
+    state.Problems.clear();
+    state.ListFull = false;
     MilestoneRules rules(context, settings, clock, state.List);
+    const TFormulaParser::BudgetPeriod budget(context.Parser);
+    const auto finish = [&] {
+        state.List.Sort();
+        state.Problems = std::move(rules.Problems);
+        state.ListFull = rules.ListFull();
+    };
     try {
         for (Quitter* quitter : quitters) {
             SetQuitterVariables(context, *quitter);
             rules.AddQuitterMilestones(*quitter, kMilestoneHorizon, now - kMilestoneDaysBack);
         }
     } catch (...) {
-        state.List.Sort();
+        finish();
         throw;
     }
-    state.List.Sort();
+    finish();
     state.MilestonesDirty = false;
     return true;
+}
+
+std::string MilestoneProblemsMessage(const MilestoneState& state, const StringSource& strings) {
+    std::vector<std::string> lines;
+    for (const MilestoneProblem& problem : state.Problems) {
+        lines.push_back(problem.Text);
+    }
+    std::string message = lines.empty()
+                              ? std::string()
+                              : GatherMessages(strings.Get(sMilestonesLeftOut), lines, strings);
+    if (state.ListFull) {
+        if (!message.empty()) {
+            message += "\n\n";
+        }
+        message +=
+            FillMarkers(strings.Get(sMilestonesListFull), {std::to_string(state.List.Size())});
+    }
+    return message;
 }
 
 } // namespace ashtally

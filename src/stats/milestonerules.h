@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "stats/milestonelist.h"
+#include "stats/quitterproblem.h"
 #include "stats/statscontext.h"
 #include "util/clock.h"
 #include "util/datetime.h"
@@ -67,7 +68,14 @@ MilestoneSettings DefaultMilestoneSettings(const StringSource& strings);
 // steps are bounded too: a rule adds at most kMaxRowsPerRule rows for one quitter (the
 // earliest of its window), a rule ends when its step no longer moves the moment on, and the
 // cigarette and life rules, whose moments add up step by step from the quit date, jump to just
-// before the window when more than kMaxMomentsPassedOver of their moments lie before it.
+// before the window when more than kMaxMomentsPassedOver of their moments lie before it. Once
+// the list is full (MilestoneList::Full) no rule adds a row.
+//
+// One quitter's values never spoil the others' rows: a rule that fails for a quitter because
+// of the quitter's values (a quit date two thousand years ago, a pack price of a trillion, for
+// which no saving can be worked out) gives that quitter no rows, the other rules and quitters go
+// on, and Problems names the quitter and the values, once. An error of a template (which fails
+// for any quitter) still ends the call.
 class MilestoneRules {
 public:
     static constexpr std::size_t kMaxRowsPerRule = 10000;
@@ -87,8 +95,18 @@ public:
     // after it see that value. An error of an expansion ends the call.
     void AddQuitterMilestones(Quitter& quitter, double horizon, TDateTime start);
 
+    // The quitters whose values made a rule fail, one entry each, in the order of the calls.
+    std::vector<MilestoneProblem> Problems;
+    // Whether a row was left out because the list was full.
+    bool ListFull() const { return m_listFull; }
+
 private:
     enum class Next { Continue, Stop };
+
+    // Runs one rule for the quitter; an error that the quitter's values cause takes back the
+    // rule's rows and is noted for the quitter, any other goes on to the caller.
+    template <typename Rule>
+    void RunRule(Rule rule);
 
     // The step every rule takes for each of its moments, in increasing order: Stop once the
     // moment lies beyond the window (or the rule has made its most rows), else the row is
@@ -110,9 +128,14 @@ private:
 
     std::vector<TDateTime> m_grid; // the money rule's moments from the window start on
     Quitter* m_quitter = nullptr;
+    SharedText m_who; // the quitter's name and e-mail, which all its rows share
+    SharedText m_email;
+    std::vector<QuitterValue> m_atFault; // the quitter's values that made rules fail
+    TDateTime m_at = 0;                  // the moment a rule is working out
     TDateTime m_lower = 0;
     TDateTime m_upper = 0;
     std::size_t m_rowsOfRule = 0;
+    bool m_listFull = false;
 };
 
 // How far the milestone list reaches: from five days before the rebuild to 1000 days after.
@@ -122,11 +145,18 @@ inline constexpr double kMilestoneHorizon = 1000;
 // Rebuilds the milestone list if it is marked out of date, else does nothing; returns whether
 // it rebuilt. A rebuild sets LastAnnounced back to 0, clears the list, applies the rules to
 // every quitter in order (SetQuitterVariables, then AddQuitterMilestones with the horizon and
-// the start five days before the current time) and sorts the list. Only a rebuild that
-// succeeds clears MilestonesDirty; after an error the rows made so far stay (sorted), the flag
-// stays set so that the next try rebuilds again, and the error goes on to the caller.
+// the start five days before the current time) and sorts the list; the problems of quitters
+// whose values made rules fail, and whether the list was full, go into the state. The formulas
+// of the whole rebuild share one budget of the evaluator. Only a rebuild that succeeds clears
+// MilestonesDirty; after an error the rows made so far stay (sorted), the flag stays set so
+// that the next try rebuilds again, and the error goes on to the caller.
 bool BuildMilestones(MilestoneState& state, std::span<Quitter* const> quitters,
                      const StatsContext& context, const MilestoneSettings& settings,
                      const Clock& clock);
+
+// What the user is told, once, about what the last rebuild left out, in the language of the
+// strings: the quitters whose values made rules fail (the first few, then how many more), and
+// the bound of the list; empty when nothing was left out.
+std::string MilestoneProblemsMessage(const MilestoneState& state, const StringSource& strings);
 
 } // namespace ashtally

@@ -13,7 +13,8 @@ TemplateWords::TemplateWords(const StringSource& strings)
 
 StatsContext::StatsContext(TFormulaParser& parser, const StringSource& strings,
                            const RegionalSettings& regional, StatsSettings settings)
-    : Parser(parser), Regional(regional), Settings(settings), Words(strings), Health(strings) {
+    : Parser(parser), Strings(strings), Regional(regional), Settings(settings), Words(strings),
+      Health(strings) {
     parser.SetStrings(strings);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "stats/health.h"
+#include "stats/quitterproblem.h"
 #include "util/numberedstrings.h"
 #include "util/regional.h"
 
@@ -44,10 +45,14 @@ struct StatsContext {
                  const RegionalSettings& regional, StatsSettings settings = {});
 
     TFormulaParser& Parser;
+    const StringSource& Strings;
     const RegionalSettings& Regional;
     StatsSettings Settings;
     TemplateWords Words;
     HealthWords Health;
+    // How the texts about a quitter's values write a quit date; the program hands in the
+    // desktop's format.
+    MomentText ValueMomentText = IsoMomentText;
 };
 
 } // namespace ashtally

@@ -1,5 +1,6 @@
 #include "util/numberedstrings.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -117,6 +118,24 @@ constexpr std::array kEnglish{
     NumberedString{sFormulaTooMuchWork,
                    QT_TRANSLATE_NOOP("Strings", "The formulas take too much work to work out "
                                                 "(more than %1 steps).")},
+    // A quitter's values that no figure can be worked out from: "%1" is the quitter's name and
+    // "%2" the values, each named by one of the texts after it.
+    NumberedString{
+        sFiguresCannotBeWorkedOut,
+        QT_TRANSLATE_NOOP("Strings", "The figures for %1 cannot be worked out from %2.")},
+    NumberedString{sValueQuitDate, QT_TRANSLATE_NOOP("Strings", "the quit date %1")},
+    NumberedString{sValueCostPerPack, QT_TRANSLATE_NOOP("Strings", "the cost of each pack %1")},
+    NumberedString{sValueCigPerDay, QT_TRANSLATE_NOOP("Strings", "%1 cigarettes smoked each day")},
+    NumberedString{sValueCigPerPack, QT_TRANSLATE_NOOP("Strings", "%1 cigarettes per pack")},
+    NumberedString{sValueInterestRate, QT_TRANSLATE_NOOP("Strings", "an interest rate of %1%")},
+    // What a milestone rebuild left out: a first line, then one line for each of the first few
+    // quitters; and the list's own bound, "%1" being the number of rows.
+    NumberedString{sMilestonesLeftOut,
+                   QT_TRANSLATE_NOOP("Strings", "Some milestones could not be worked out and are "
+                                                "left out:")},
+    NumberedString{sMilestonesListFull,
+                   QT_TRANSLATE_NOOP("Strings", "The milestone list is full: the milestones after "
+                                                "its first %1 rows are left out.")},
     // The body's recovery after quitting, as the public-health bodies state it, in our own words
     // (stats/health.cpp has the times and the sources). The health milestone's long text: "%1" is
     // the quitter's name, "%2" the benefit.
@@ -212,6 +231,24 @@ const char* EnglishString(int id) {
 const StringSource& EnglishStrings() {
     static const StringSource english;
     return english;
+}
+
+std::string GatherMessages(std::string_view firstLine, const std::vector<std::string>& items,
+                           const StringSource& strings, std::size_t shown) {
+    std::string message(firstLine);
+    const std::size_t listed = std::min(items.size(), shown);
+    for (std::size_t i = 0; i < listed; ++i) {
+        if (!message.empty()) {
+            message += '\n';
+        }
+        message += items[i];
+    }
+    if (items.size() > listed) {
+        message += '\n';
+        message +=
+            FillMarkers(strings.Get(sUnreadLinesMore), {std::to_string(items.size() - listed)});
+    }
+    return message;
 }
 
 std::string FillMarkers(std::string_view text, std::initializer_list<std::string_view> arguments) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ashtally {
 
@@ -49,6 +51,16 @@ enum StringId : int {
     sFormulaTextTooLong = 65221,
     sFormulaTooMuchText = 65222,
     sFormulaTooMuchWork = 65223,
+    // Values of a quitter that no figure can be worked out from (stats/quitterproblem.h).
+    sFiguresCannotBeWorkedOut = 65224,
+    sValueQuitDate = 65225,
+    sValueCostPerPack = 65226,
+    sValueCigPerDay = 65227,
+    sValueCigPerPack = 65228,
+    sValueInterestRate = 65229,
+    // What a milestone rebuild left out (stats/milestonerules.h).
+    sMilestonesLeftOut = 65230,
+    sMilestonesListFull = 65231,
     // The body's recovery after quitting (stats/health.h): the milestone text, the line for
     // every age, the sources' names and each item's title and benefit.
     sHealthWellDone = 65300,
@@ -102,6 +114,15 @@ public:
 
 // The English string source.
 const StringSource& EnglishStrings();
+
+// How many problems of one kind a message lists one by one.
+inline constexpr std::size_t kListedProblems = 10;
+
+// One message of a first line (none when empty) and items, the first `shown` of them each on a
+// line of its own, then a line telling how many more there are (" and 3 more"): a file with a
+// thousand bad lines is told in a dozen lines, not a thousand.
+std::string GatherMessages(std::string_view firstLine, const std::vector<std::string>& items,
+                           const StringSource& strings, std::size_t shown = kListedProblems);
 
 // A numbered string's text with its markers filled in: "%1" becomes the first argument, "%2"
 // the second, up to "%9", in one pass, so an argument that holds a marker stays as it is. A

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstddef>
+#include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,10 +39,13 @@ public:
         return a.View() == b.View();
     }
     friend bool operator==(const SharedText& a, std::string_view b) { return a.View() == b; }
+    friend bool operator==(const SharedText& a, const std::string& b) { return a.View() == b; }
     friend bool operator==(const SharedText& a, const char* b) { return a.View() == b; }
     friend std::strong_ordering operator<=>(const SharedText& a, const SharedText& b) {
         return a.View() <=> b.View();
     }
+
+    friend std::ostream& operator<<(std::ostream& out, const SharedText& text);
 
 private:
     static const std::string& Empty();

@@ -27,6 +27,13 @@ ashtally_add_cli_test(cli_milestones_zero_steps
     ARGS milestones --data-dir ${data}/zero-steps ${at}
     EXPECT_FILE ${data}/expected/zero-steps.txt)
 
+# A buddy whose quit date no saving can be worked out from: no money rows for that buddy,
+# every other row there, and a warning naming the buddy and the value.
+ashtally_add_cli_test(cli_milestones_bad_values
+    ARGS milestones --data-dir ${data}/bad-values ${at}
+    EXPECT_FILE ${data}/expected/bad-values.txt
+    ERROR "^warning: Some milestones could not be worked out and are left out:\nThe figures for Zed cannot be worked out from the quit date 0001-01-01\\.\n$")
+
 # An expansion error: the message alone, no rows.
 ashtally_add_cli_test(cli_milestones_template_error
     ARGS milestones --data-dir ${data}/broken ${at}

@@ -41,6 +41,10 @@ ashtally_add_cli_test(cli_clipboard_template_error
     ARGS clipboard --data-dir ${data}/custom ${at}
     EXPECT "Unknown function or variable \"HELLO\"."
     ERROR "^warning: ")
+# Values of the user that no figure can be worked out from are named in place of the text.
+ashtally_add_cli_test(cli_today_bad_values
+    ARGS today --data-dir ${data}/bad-values ${at}
+    EXPECT "The figures for Ann cannot be worked out from the quit date 0001-01-01.")
 # The Today page reports it.
 ashtally_add_cli_test(cli_today_template_error
     ARGS today --data-dir ${data}/broken ${at}

@@ -12,7 +12,11 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+
 #include "gui/currencyedit.h"
+#include "gui/maincontext.h"
 #include "gui/quittersmodel.h"
 #include "guifixture.h"
 
@@ -151,6 +155,33 @@ TEST_F(StartupTest, TheProblemsOfStartUpComeInOneMessageWithTheFirstFewInFull) {
     EXPECT_EQ(GatheredMessage(many), "problem 1\n\nproblem 2\n\nproblem 3\n\nproblem 4\n\n"
                                      "problem 5\n\n\u2026 and 3 more.");
     EXPECT_EQ(GatheredMessage({"alone"}), "alone");
+}
+
+// A buddy whose values no saving can be worked out from costs the others nothing: everyone's
+// rows are there, and the user is told once, with the other news of the first showing, whose
+// values were left out.
+TEST_F(StartupTest, ABuddysValuesThatMakeMilestonesFailAreToldOnce) {
+    WriteDataFile("buddies.csv", "\"Me\",\"\",\"" + std::to_string(Now() - 100) +
+                                     "\",\"20\",\"20\",\"5\"\r\n"
+                                     "\"Ann\",\"\",\"-693593\",\"20\",\"20\",\"5\"\r\n");
+    WriteDataFile("options.ini", "[Options]\r\nmemStats=<hello>\r\n");
+    Start();
+    ASSERT_EQ(m_errors.Messages.size(), 1);
+    const std::string message = m_errors.Messages[0].toStdString();
+    EXPECT_THAT(message, HasSubstr("Unknown function or variable \"HELLO\"."));
+    EXPECT_THAT(message, HasSubstr("Some milestones could not be worked out and are left out:\n"
+                                   "The figures for Ann cannot be worked out from the quit date"));
+    std::set<std::string> who;
+    for (const Milestone& row : m_form->Context().Mile.List) {
+        who.insert(row.Who);
+    }
+    EXPECT_EQ(who, (std::set<std::string>{"Ann", "Me"}));
+
+    // The next rebuild leaves out the same: nothing more is said.
+    m_form->Context().Mile.MilestonesDirty = true;
+    m_form->Context().BuildMilestones();
+    EXPECT_FALSE(m_form->Context().Mile.MilestonesDirty);
+    EXPECT_EQ(m_errors.Messages.size(), 1);
 }
 
 TEST_F(StartupTest, UnreadableQuitterLinesAreReportedOnceAndKept) {

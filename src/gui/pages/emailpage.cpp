@@ -60,7 +60,7 @@ void EmailPage::FillEmailList() {
         if (due == nullptr) {
             continue;
         }
-        EmailBox->addItem(QString::fromStdString(due->Who + " - " + due->ShortText));
+        EmailBox->addItem(QString::fromStdString(due->Who.Str() + " - " + due->ShortText));
         m_due.push_back(*due);
     }
 }

@@ -11,13 +11,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "gui/desktopformats.h"
 #include "gui/guard.h"
 #include "gui/maincontext.h"
 #include "gui/picturearea.h"
 #include "gui/programobjects.h"
-#include "gui/quitterproblem.h"
 #include "gui/quittersmodel.h"
 #include "stats/pictureset.h"
+#include "stats/quitterproblem.h"
 #include "stats/templates.h"
 #include "util/errors.h"
 #include "util/randomlistitem.h"
@@ -113,8 +114,9 @@ void TodayPage::TimerTimer() {
     } catch (...) {
         // Values of the quitter that no figure can be worked out from are said in place of the
         // text, and the page goes on refreshing, so it mends itself once they are corrected.
-        text = QuitterValuesProblem(*quitter, now, stats.Settings.InterestRate,
-                                    m_context.Program.Regional);
+        text = QString::fromStdString(QuitterValuesProblem(
+            *quitter, now, stats.Settings.InterestRate, m_context.Program.Strings,
+            m_context.Program.Regional, QuitMomentText));
         if (text.isEmpty()) {
             // One message for a broken template, not one every second.
             Timer->stop();

@@ -735,5 +735,115 @@ TEST_F(BuildMilestonesTest, AnExpansionErrorKeepsTheListMarked) {
     }
 }
 
+// A quitter whose values no saving can be worked out from gets no rows from the money rule;
+// the other rules give that quitter their rows, every other quitter gets all of them, and the
+// state names each such quitter and value once.
+TEST_F(BuildMilestonesTest, OneQuittersValuesSpoilNobodyElsesMilestones) {
+    const TDateTime now = At(2024, 7, 20, 14, 45, 10);
+    clock.Set(now);
+    settings.DoMoney = settings.DoDays = settings.DoYear = settings.DoLife = true;
+    const auto rowsOf = [this](const std::string& who) {
+        std::vector<std::string> rows;
+        for (const Milestone& row : state.List) {
+            if (row.Who == who) {
+                rows.push_back(Stamp(row.When) + " " + row.ShortText + "|" + row.LongText);
+            }
+        }
+        return rows;
+    };
+    quitters = {Smoker(now - 400, "Ann")};
+    ASSERT_TRUE(BuildMilestones(state, Pointers(), context, settings, clock));
+    const std::vector<std::string> alone = rowsOf("Ann");
+    ASSERT_FALSE(OfRule({state.List.begin(), state.List.end()}, "money").empty());
+
+    quitters = {Smoker(EncodeDate(1, 1, 1), "Alex"), Smoker(now - 400, "Ann"),
+                Smoker(now - 1000, "Bea"), Smoker(EncodeDateTime({1000, 6, 1, 12, 0, 0, 0}), "Cy")};
+    quitters[2].CostPerPack = 1'000'000'000'000 * kMoneyScale;
+    state.MilestonesDirty = true;
+    ASSERT_TRUE(BuildMilestones(state, Pointers(), context, settings, clock));
+    EXPECT_FALSE(state.MilestonesDirty);
+    EXPECT_EQ(rowsOf("Ann"), alone);
+    for (const char* who : {"Alex", "Bea", "Cy"}) {
+        std::vector<Milestone> rows;
+        for (const Milestone& row : state.List) {
+            if (row.Who == who) {
+                rows.push_back(row);
+            }
+        }
+        EXPECT_TRUE(OfRule(rows, "money").empty()) << who;
+        EXPECT_FALSE(OfRule(rows, "days").empty()) << who;
+        EXPECT_FALSE(OfRule(rows, "life").empty()) << who;
+    }
+    ASSERT_EQ(state.Problems.size(), 3u);
+    EXPECT_EQ(MilestoneProblemsMessage(state, EnglishStrings()),
+              "Some milestones could not be worked out and are left out:\n"
+              "The figures for Alex cannot be worked out from the quit date 0001-01-01.\n"
+              "The figures for Bea cannot be worked out from the cost of each pack "
+              "$1,000,000,000,000.00.\n"
+              "The figures for Cy cannot be worked out from the quit date 1000-06-01 12:00:00.");
+
+    // Put right, the quitters get their money rows and nobody is named.
+    quitters[0].QuitDate = now - 10;
+    quitters[2].CostPerPack = 5 * kMoneyScale;
+    quitters[3].QuitDate = now - 20;
+    state.MilestonesDirty = true;
+    ASSERT_TRUE(BuildMilestones(state, Pointers(), context, settings, clock));
+    EXPECT_TRUE(state.Problems.empty());
+    EXPECT_EQ(MilestoneProblemsMessage(state, EnglishStrings()), "");
+}
+
+// A name is shown as it is written in every row, and all rows of a quitter share one copy of
+// the name and of the e-mail.
+TEST_F(BuildMilestonesTest, NamesAreShownAsWrittenAndSharedByTheRows) {
+    const TDateTime now = At(2024, 7, 20, 14, 45, 10);
+    clock.Set(now);
+    settings = DefaultMilestoneSettings(EnglishStrings());
+    for (const std::string name :
+         {"Bob <3", "<CigPerDay*1000000>", "<name>", ">", "<", "<<>>", "<spantext>"}) {
+        quitters = {Smoker(now - 100, name)};
+        state.MilestonesDirty = true;
+        ASSERT_TRUE(BuildMilestones(state, Pointers(), context, settings, clock)) << name;
+        ASSERT_GT(state.List.Size(), 10u) << name;
+        std::size_t named = 0;
+        for (const Milestone& row : state.List) {
+            EXPECT_EQ(row.Who, name);
+            EXPECT_TRUE(row.Who.SharesWith(state.List[0].Who));
+            EXPECT_TRUE(row.EMail.SharesWith(state.List[0].EMail));
+            named += row.LongText.find("Great going " + name + "!") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_GT(named, 0u) << name;
+    }
+}
+
+// The list holds at most so many rows, and so many bytes of text: a rebuild that reaches
+// either adds no more, succeeds and says what it left out.
+TEST_F(BuildMilestonesTest, AFullListTakesNoMoreRows) {
+    const TDateTime now = At(2024, 7, 20, 14, 45, 10);
+    clock.Set(now);
+    settings.DoDays = true;
+    settings.DaysNum = 1;
+    quitters.assign(3, Smoker(now - 100, "Ann")); // 1006 rows each, of 6 to 8 bytes of text
+    const auto textBytes = [this] {
+        std::size_t bytes = 0;
+        for (const Milestone& row : state.List) {
+            bytes += row.ShortText.size() + row.LongText.size();
+        }
+        return bytes;
+    };
+    for (const auto& [maxRows, maxTextBytes] :
+         std::vector<std::pair<std::size_t, std::size_t>>{{1500, 1'000'000}, {100000, 9000}}) {
+        state.List = MilestoneList(maxRows, maxTextBytes);
+        state.MilestonesDirty = true;
+        ASSERT_TRUE(BuildMilestones(state, Pointers(), context, settings, clock));
+        EXPECT_TRUE(state.ListFull);
+        EXPECT_LE(state.List.Size(), maxRows);
+        EXPECT_TRUE(state.List.Size() == maxRows ||
+                    (textBytes() >= maxTextBytes && textBytes() < maxTextBytes + 8));
+        EXPECT_EQ(MilestoneProblemsMessage(state, EnglishStrings()),
+                  "The milestone list is full: the milestones after its first " +
+                      std::to_string(state.List.Size()) + " rows are left out.");
+    }
+}
+
 } // namespace
 } // namespace ashtally
