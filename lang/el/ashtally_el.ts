@@ -360,6 +360,26 @@ I&apos;ve saved &lt;lifetext&gt; of my life.<byte value="xd"/>
         <source>The milestone list is full: the milestones after its first %1 rows are left out.</source>
         <translation>Η λίστα ορόσημων είναι γεμάτη: τα ορόσημα μετά τις πρώτες %1 γραμμές της παραλείπονται.</translation>
     </message>
+    <message>
+        <source>The file %1 of this link does not exist.</source>
+        <translation>Το αρχείο %1 αυτού του συνδέσμου δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>The link %1 leads to a program or a desktop entry. Links open web addresses, mail addresses and documents only.</source>
+        <translation>Ο σύνδεσμος %1 οδηγεί σε πρόγραμμα ή σε καταχώριση επιφάνειας εργασίας. Οι σύνδεσμοι ανοίγουν μόνο διευθύνσεις ιστού, διευθύνσεις ηλεκτρονικού ταχυδρομείου και έγγραφα.</translation>
+    </message>
+    <message>
+        <source>The mail link %1 would attach a file. Links do not attach files.</source>
+        <translation>Ο σύνδεσμος αλληλογραφίας %1 θα επισύναπτε ένα αρχείο. Οι σύνδεσμοι δεν επισυνάπτουν αρχεία.</translation>
+    </message>
+    <message>
+        <source>The link %1 is not a web address, a mail address or a document, so it is not opened.</source>
+        <translation>Ο σύνδεσμος %1 δεν είναι διεύθυνση ιστού, διεύθυνση ηλεκτρονικού ταχυδρομείου ή έγγραφο, γι&apos; αυτό δεν ανοίγει.</translation>
+    </message>
+    <message>
+        <source>The desktop could not open the link %1.</source>
+        <translation>Η επιφάνεια εργασίας δεν μπόρεσε να ανοίξει τον σύνδεσμο %1.</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::AboutPage</name>
@@ -566,29 +586,6 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Sources: %1</source>
         <translation>Πηγές: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ashtally::LinkTarget</name>
-    <message>
-        <source>The file %1 of this link does not exist.</source>
-        <translation>Το αρχείο %1 αυτού του συνδέσμου δεν υπάρχει.</translation>
-    </message>
-    <message>
-        <source>The link %1 leads to a program or a desktop entry. Links open web addresses, mail addresses and documents only.</source>
-        <translation>Ο σύνδεσμος %1 οδηγεί σε πρόγραμμα ή σε καταχώριση επιφάνειας εργασίας. Οι σύνδεσμοι ανοίγουν μόνο διευθύνσεις ιστού, διευθύνσεις ηλεκτρονικού ταχυδρομείου και έγγραφα.</translation>
-    </message>
-    <message>
-        <source>The mail link %1 would attach a file. Links do not attach files.</source>
-        <translation>Ο σύνδεσμος αλληλογραφίας %1 θα επισύναπτε ένα αρχείο. Οι σύνδεσμοι δεν επισυνάπτουν αρχεία.</translation>
-    </message>
-    <message>
-        <source>The link %1 is not a web address, a mail address or a document, so it is not opened.</source>
-        <translation>Ο σύνδεσμος %1 δεν είναι διεύθυνση ιστού, διεύθυνση ηλεκτρονικού ταχυδρομείου ή έγγραφο, γι&apos; αυτό δεν ανοίγει.</translation>
-    </message>
-    <message>
-        <source>The desktop could not open the link %1.</source>
-        <translation>Η επιφάνεια εργασίας δεν μπόρεσε να ανοίξει τον σύνδεσμο %1.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,8 @@
 #include <QUrl>
 
 #include "gui/errordisplay.h"
-#include "gui/linktarget.h"
+#include "platform/translatedstrings.h"
+#include "util/linktarget.h"
 
 namespace ashtally {
 
@@ -40,13 +41,25 @@ bool LinkLabel::OpenTarget(const QString& target) {
     if (target.trimmed().isEmpty()) {
         return false;
     }
-    const LinkTarget link = CheckLinkTarget(target);
-    if (!link.Refusal.isEmpty()) {
-        ReportError(link.Refusal);
+    const TranslatedStrings strings;
+    const std::string written = target.toStdString();
+    const LinkTarget link = ClassifyLinkTarget(written, strings);
+    const QString address = QString::fromStdString(link.Address);
+    QUrl url;
+    switch (link.Kind) {
+    case LinkKind::Web:
+    case LinkKind::Mail:
+        url = QUrl(address, QUrl::TolerantMode);
+        break;
+    case LinkKind::Document:
+        url = QUrl::fromLocalFile(address);
+        break;
+    case LinkKind::Refused:
+        ReportError(QString::fromStdString(link.Refusal));
         return false;
     }
-    if (!OpenUrl(link.Url)) {
-        ReportError(CannotOpenMessage(target));
+    if (!OpenUrl(url)) {
+        ReportError(QString::fromStdString(CannotOpenLinkMessage(written, strings)));
         return false;
     }
     return true;

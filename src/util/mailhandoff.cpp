@@ -22,6 +22,17 @@ std::string WithLfBreaks(std::string_view text) {
     return result;
 }
 
+std::string WithCrLfBreaks(std::string_view text) {
+    std::string result;
+    for (const char c : WithLfBreaks(text)) {
+        if (c == '\n') {
+            result += '\r';
+        }
+        result += c;
+    }
+    return result;
+}
+
 bool IsPlainAddress(const std::string& piece) {
     return piece.find('@') != std::string::npos && piece.front() != '-' &&
            piece.rfind("mailto:", 0) != 0;
@@ -58,20 +69,28 @@ void AddOption(std::vector<std::string>& arguments, const char* option, std::str
 
 std::vector<std::string> XdgEmailArguments(const MailMessage& message) {
     std::vector<std::string> arguments{"--utf8"};
-    if (!message.Subject.empty()) {
-        AddOption(arguments, "--subject", WithLfBreaks(message.Subject));
-    }
-    if (!message.Body.empty()) {
-        AddOption(arguments, "--body", WithLfBreaks(message.Body));
-    }
     // What cannot go as a word of its own goes into one "mailto:" URI: To pieces in its
-    // address part, CC and BCC pieces as its fields.
+    // address part, the subject, the body and CC and BCC pieces as its fields.
     std::string uriAddresses;
     std::string uriFields;
     auto addField = [&uriFields](const char* name, const std::string& piece) {
         uriFields +=
             (uriFields.empty() ? "?" : "&") + std::string(name) + "=" + PercentEncoded(piece);
     };
+    // A text that begins with "-" could be taken for an option (the command obeys "--help"
+    // wherever it stands); in the URI its line breaks are the CR LF of a mail message.
+    const auto addText = [&](const char* option, const char* field, const std::string& text) {
+        if (text.empty()) {
+            return;
+        }
+        if (text.front() == '-') {
+            addField(field, WithCrLfBreaks(text));
+        } else {
+            AddOption(arguments, option, WithLfBreaks(text));
+        }
+    };
+    addText("--subject", "subject", message.Subject);
+    addText("--body", "body", message.Body);
     for (const std::string& piece : SplitAtDelimiters(message.Cc, kListDelimiters)) {
         if (piece.front() == '-') {
             addField("cc", piece);

@@ -33,8 +33,12 @@ struct MailMessage {
 // command as a word of its own that it could read as an option (such as "--help", which it
 // obeys wherever it stands). An attachment path that begins with "-" is written "./-...", the
 // same file, so that no tool on the way takes it for an option.
+// A subject or body that begins with "-" (the command obeys "--help", "--version" and
+// "--manual" wherever they stand, and reports success) goes into that URI as its subject= or
+// body= field instead of as a word of its own.
 // Line breaks of the subject and the body (CR LF, CR or LF) are handed over as LF: the command
-// turns each LF into the CR LF a mail message uses, and would double a CR.
+// turns each LF into the CR LF a mail message uses, and would double a CR; in the URI they are
+// written as the CR LF itself.
 std::vector<std::string> XdgEmailArguments(const MailMessage& message);
 
 } // namespace ashtally

@@ -136,6 +136,23 @@ constexpr std::array kEnglish{
     NumberedString{sMilestonesListFull,
                    QT_TRANSLATE_NOOP("Strings", "The milestone list is full: the milestones after "
                                                 "its first %1 rows are left out.")},
+    // Why a link is not handed to the desktop, and that the desktop could not open one: "%1" is
+    // the link's target in quotes, cut when it is long.
+    NumberedString{sLinkNoSuchFile,
+                   QT_TRANSLATE_NOOP("Strings", "The file %1 of this link does not exist.")},
+    NumberedString{sLinkRunsSomething,
+                   QT_TRANSLATE_NOOP("Strings",
+                                     "The link %1 leads to a program or a desktop entry. "
+                                     "Links open web addresses, mail addresses and "
+                                     "documents only.")},
+    NumberedString{sLinkAttaches,
+                   QT_TRANSLATE_NOOP("Strings", "The mail link %1 would attach a file. Links do "
+                                                "not attach files.")},
+    NumberedString{sLinkNotADocument,
+                   QT_TRANSLATE_NOOP("Strings", "The link %1 is not a web address, a mail address "
+                                                "or a document, so it is not opened.")},
+    NumberedString{sLinkCannotOpen,
+                   QT_TRANSLATE_NOOP("Strings", "The desktop could not open the link %1.")},
     // The body's recovery after quitting, as the public-health bodies state it, in our own words
     // (stats/health.cpp has the times and the sources). The health milestone's long text: "%1" is
     // the quitter's name, "%2" the benefit.

@@ -61,6 +61,13 @@ enum StringId : int {
     // What a milestone rebuild left out (stats/milestonerules.h).
     sMilestonesLeftOut = 65230,
     sMilestonesListFull = 65231,
+    // The links the program refuses to hand to the desktop, and those it could not open
+    // (util/linktarget.h).
+    sLinkNoSuchFile = 65232,
+    sLinkRunsSomething = 65233,
+    sLinkAttaches = 65234,
+    sLinkNotADocument = 65235,
+    sLinkCannotOpen = 65236,
     // The body's recovery after quitting (stats/health.h): the milestone text, the line for
     // every age, the sources' names and each item's title and benefit.
     sHealthWellDone = 65300,

@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "gui/linklabel.h"
-#include "gui/linktarget.h"
 #include "guifixture.h"
 
 namespace ashtally::testing {
@@ -52,16 +51,12 @@ protected:
     std::function<bool(const QUrl&)> m_realOpenUrl;
 };
 
-TEST_F(LinksTest, WebAndMailAddressesAndDocumentsOpenProgramsAndOtherAddressesAreRefused) {
+// Which targets are allowed is the core's (util/linktarget_test.cpp); here, that an allowed one
+// reaches the desktop as the address it means and a refused one is reported instead.
+TEST_F(LinksTest, AllowedTargetsReachTheDesktopAndRefusedOnesAreReported) {
     const QString document = MakeFile(QStringLiteral("help page.html"), "<html></html>");
     const QString program = MakeFile(QStringLiteral("tool"), "#!/bin/sh\necho hi\n",
                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString entry = MakeFile(QStringLiteral("launch.desktop"),
-                                   "[Desktop Entry]\nType=Application\nExec=xterm\n");
-    const QString windows = MakeFile(QStringLiteral("setup.exe"), "MZ");
-    QFile elf(QStringLiteral("/bin/true"));
-    ASSERT_TRUE(elf.open(QIODevice::ReadOnly));
-    const QString binary = MakeFile(QStringLiteral("copied"), elf.readAll());
 
     struct Case {
         QString Target;
@@ -78,19 +73,12 @@ TEST_F(LinksTest, WebAndMailAddressesAndDocumentsOpenProgramsAndOtherAddressesAr
          {}},
         {document, QUrl::fromLocalFile(document).toString(), {}},
         {QUrl::fromLocalFile(document).toString(), QUrl::fromLocalFile(document).toString(), {}},
+        {QUrl::fromLocalFile(document).toString(QUrl::FullyEncoded),
+         QUrl::fromLocalFile(document).toString(),
+         {}},
         {m_files.path(), QUrl::fromLocalFile(m_files.path()).toString(), {}},
-        {m_files.filePath(QStringLiteral("gone.html")), {}, QStringLiteral("does not exist")},
         {program, {}, QStringLiteral("leads to a program or a desktop entry")},
-        {entry, {}, QStringLiteral("leads to a program or a desktop entry")},
-        {QUrl::fromLocalFile(entry).toString(), {}, QStringLiteral("leads to a program")},
-        {windows, {}, QStringLiteral("leads to a program")},
-        {binary, {}, QStringLiteral("leads to a program")},
-        {QStringLiteral("mailto:ann@example.org?attach=/home/ann/.ssh/id_rsa"),
-         {},
-         QStringLiteral("would attach a file")},
         {QStringLiteral("javascript:alert(1)"), {}, QStringLiteral("is not a web address")},
-        {QStringLiteral("smb://server/share"), {}, QStringLiteral("is not a web address")},
-        {QStringLiteral("apt:sl"), {}, QStringLiteral("is not a web address")},
     };
     for (const Case& c : cases) {
         m_opened.clear();

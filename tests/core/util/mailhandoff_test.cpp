@@ -53,12 +53,27 @@ TEST(XdgEmailArguments, BuildsTheCommandLine) {
         {"an attachment path beginning with - stays the same file",
          {.Attachments = "-pic.jpg"},
          {"--utf8", "--attach", "./-pic.jpg"}},
+        {"a subject or body the command would take for an option goes into the URI",
+         {.Subject = "--help", .Body = "--version", .To = "t@x"},
+         {"--utf8", "mailto:?subject=--help&body=--version", "t@x"}},
+        {"so does any that begins with -, its line breaks as CR LF",
+         {.Subject = "-n", .Body = "-- \nsignature\r\n", .To = "-t@x", .Cc = "c@x"},
+         {"--utf8", "--cc", "c@x", "mailto:-t@x?subject=-n&body=--%20%0D%0Asignature%0D%0A"}},
+        {"a - inside a text is no option",
+         {.Subject = "Hi --help", .Body = "x\n--manual"},
+         {"--utf8", "--subject", "Hi --help", "--body", "x\n--manual"}},
         {"percent-encoding of a misread piece",
          {.To = "Γ%&?=#"},
          {"--utf8", "mailto:%CE%93%25%26%3F%3D%23"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.Expected, XdgEmailArguments(c.Message)) << c.Name;
+        const Arguments arguments = XdgEmailArguments(c.Message);
+        EXPECT_EQ(c.Expected, arguments) << c.Name;
+        // The words the command obeys wherever they stand are never an argument of their own.
+        for (const std::string& argument : arguments) {
+            EXPECT_TRUE(argument != "--help" && argument != "--version" && argument != "--manual")
+                << c.Name;
+        }
     }
 }
 
