@@ -39,7 +39,7 @@ void RoundTripQuitters(std::string_view text, const char* decimalSeparator) {
     for (std::size_t i = 0; i < first.Quitters.size(); ++i) {
         const Quitter& a = first.Quitters[i];
         const Quitter& b = second.Quitters[i];
-        Check(a.Name == b.Name && a.EMail == b.EMail);
+        Check(a.Name == b.Name && a.EMail == b.EMail && a.MoreFields == b.MoreFields);
         Check(a.CigPerDay == b.CigPerDay && a.CigPerPack == b.CigPerPack);
         Check(Close(a.QuitDate, b.QuitDate));
         Check(Close(static_cast<double>(a.CostPerPack), static_cast<double>(b.CostPerPack)) ||

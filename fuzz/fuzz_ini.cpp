@@ -1,7 +1,8 @@
 // Arbitrary bytes as "options.ini": the option set loads from them and saves back, in memory.
 // Besides not crashing, what the program writes must read back as it was written: the layout
-// is stable, the options come back with the same values and without a message, and the file's
-// other sections keep their lines.
+// is stable, the options come back with the same values (a value that did not read is kept as
+// written, and complains again, no more often than it did), a second save changes nothing, and
+// the file's other sections keep their lines.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -44,7 +45,8 @@ void RoundTrip(std::string_view text, const char* decimalSeparator) {
 
     TOptions options(EnglishStrings(), "/opt/ashtally/");
     options.SetDecimalSeparator(decimalSeparator);
-    options.SetMessageHandler([](const std::string&) {});
+    std::size_t complaints = 0;
+    options.SetMessageHandler([&](const std::string&) { ++complaints; });
     options.LoadFromIni(ini);
     options.SaveToIni(ini);
 
@@ -54,14 +56,16 @@ void RoundTrip(std::string_view text, const char* decimalSeparator) {
 
     TOptions reloaded(EnglishStrings(), "/elsewhere/");
     reloaded.SetDecimalSeparator(decimalSeparator);
-    bool complained = false;
-    reloaded.SetMessageHandler([&](const std::string&) { complained = true; });
+    std::size_t complaintsAgain = 0;
+    reloaded.SetMessageHandler([&](const std::string&) { ++complaintsAgain; });
     IniFile reread = again;
     reloaded.LoadFromIni(reread);
-    Check(!complained);
+    Check(complaintsAgain <= complaints);
     for (const OptionDeclaration& option : options.Declarations()) {
         Check(SameValue(options.OptionValueOf(option), reloaded.OptionValueOf(option)));
     }
+    reloaded.SaveToIni(reread);
+    Check(reread.Text() == saved);
 
     for (const std::string& section : original.Sections()) {
         if (!SameKey(section, options.Section())) {

@@ -380,6 +380,38 @@ I&apos;ve saved &lt;lifetext&gt; of my life.<byte value="xd"/>
         <source>The desktop could not open the link %1.</source>
         <translation>Η επιφάνεια εργασίας δεν μπόρεσε να ανοίξει τον σύνδεσμο %1.</translation>
     </message>
+    <message>
+        <source>Cannot read file %1: it is a folder, not a file.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου %1: είναι φάκελος, όχι αρχείο.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it is not a regular file but a device, a pipe or a socket.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου %1: δεν είναι κανονικό αρχείο αλλά συσκευή, σωλήνωση ή υποδοχή.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it is a link to &quot;%2&quot;, which does not exist.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου %1: είναι σύνδεσμος προς το «%2», που δεν υπάρχει.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: it is larger than %2 MiB.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου %1: είναι μεγαλύτερο από %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot read file %1: its line %2 is longer than %3 KiB.</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του αρχείου %1: η γραμμή του %2 είναι μεγαλύτερη από %3 KiB.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1, line %2</source>
+        <translation>%1, γραμμή %2</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>γραμμή %1</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::AboutPage</name>

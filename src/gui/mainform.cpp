@@ -204,6 +204,8 @@ void TMainForm::FormCreate() {
     qApp->installEventFilter(new LongHints(this));
     m_context->Mile.MilestonesDirty = true;
 
+    // What a save cut short by a kill or a crash left behind goes before anything is read.
+    RemoveInterruptedSaves(m_dataFolder);
     // Each file that cannot be read is reported, and start-up goes on with the defaults, so the
     // user is never left without an entry or without options.
     DataFolderContents data = LoadDataFolder(m_dataFolder, *m_program.Options, m_program.Strings,
@@ -338,7 +340,8 @@ std::vector<TMainForm::SaveProblem> TMainForm::SaveData() {
     {
         // Values that do not convert into their options are told in one message.
         MessageGathering gathering;
-        ControlsToOptions(this, *m_program.Options);
+        // What the user did not change keeps the value it was read with.
+        ControlsToOptions(this, *m_program.Options, UnchangedControls::Skip);
     }
     if (!m_optionsUnreadable) {
         attempt("options.ini", [this] {

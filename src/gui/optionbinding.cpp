@@ -182,6 +182,13 @@ bool WriteControl(QWidget* control, ControlKind kind, const OptionValue& value,
     return false;
 }
 
+// The property under which a control keeps what OptionsToControls left it showing.
+constexpr const char* kShownProperty = "ashtallyShownOption";
+
+QString ShownText(QWidget* control, ControlKind kind) {
+    return QString::fromStdString(ValueToText(ReadControl(control, kind)).value_or(std::string()));
+}
+
 // Every widget of the window, depth first: a widget, then its children in their order.
 template <class Visit>
 void WalkControls(QWidget* widget, const Visit& visit) {
@@ -213,10 +220,11 @@ void OptionsToControls(QWidget* window, const TOVOptions& options, const Binding
                           options.DecimalSeparator())) {
             report(std::string("P5 ") + PropertyName(kind));
         }
+        control->setProperty(kShownProperty, ShownText(control, kind));
     });
 }
 
-void ControlsToOptions(QWidget* window, TOVOptions& options) {
+void ControlsToOptions(QWidget* window, TOVOptions& options, UnchangedControls unchanged) {
     WalkControls(window, [&](QWidget* control) {
         const QString name = control->objectName();
         if (name.isEmpty()) {
@@ -228,6 +236,10 @@ void ControlsToOptions(QWidget* window, TOVOptions& options) {
         }
         const OptionDeclaration* option = options.FindOption(name.toStdString());
         if (option == nullptr) {
+            return;
+        }
+        if (unchanged == UnchangedControls::Skip &&
+            control->property(kShownProperty) == QVariant(ShownText(control, kind))) {
             return;
         }
         // A value that does not convert is reported ("P5 <key>") by the set itself.

@@ -3,7 +3,9 @@
 #include <exception>
 #include <functional>
 
+#include "settings/inifile.h"
 #include "settings/options.h"
+#include "util/fileio.h"
 #include "util/numberedstrings.h"
 #include "util/regional.h"
 
@@ -26,25 +28,41 @@ void ReadDataFile(const std::function<void()>& read, DataFileState& state,
 
 } // namespace
 
+std::vector<std::string> RemoveInterruptedSaves(const std::string& folder) {
+    return RemoveInterruptedWrites(folder, {"buddies.csv", "options.ini"});
+}
+
 DataFolderContents LoadDataFolder(const std::string& folder, TOptions& options,
                                   const StringSource& strings, const RegionalSettings& regional,
                                   TDateTime now) {
     DataFolderContents contents;
     ReadDataFile(
         [&] {
-            QuittersFileContents file = ReadQuittersFile(folder + "buddies.csv", regional);
+            QuittersFileContents file = ReadQuittersFile(folder + "buddies.csv", regional, strings);
             contents.Quitters = std::move(file.Quitters);
             contents.UnreadLines = std::move(file.UnreadLines);
         },
         contents.QuittersFile, strings, contents.Warnings);
 
+    // The values of the options file that do not read are told in one message, a line each.
     options.SetDecimalSeparator(regional.DecimalSeparator);
     TOVOptions::MessageHandler ownHandler = options.GetMessageHandler();
+    std::vector<std::string> optionProblems;
     options.SetMessageHandler(
-        [&contents](const std::string& message) { contents.Warnings.push_back(message); });
-    ReadDataFile([&] { options.LoadFromFile(folder + "options.ini"); }, contents.OptionsFile,
-                 strings, contents.Warnings);
+        [&optionProblems](const std::string& message) { optionProblems.push_back(message); });
+    ReadDataFile(
+        [&] {
+            IniFile ini(folder + "options.ini", IniFile::DataFileLimits(&strings));
+            options.LoadFromIni(ini);
+        },
+        contents.OptionsFile, strings, contents.Warnings);
     options.SetMessageHandler(std::move(ownHandler));
+    if (!optionProblems.empty()) {
+        // Before the error of an options file that stopped reading half way, if it did.
+        contents.Warnings.insert(contents.Warnings.end() -
+                                     (contents.OptionsFile.Unreadable ? 1 : 0),
+                                 GatherMessages({}, optionProblems, strings));
+    }
 
     if (contents.Quitters.empty()) {
         contents.Quitters.push_back(NewQuitterRecord(strings.Get(sUser), now));

@@ -13,11 +13,22 @@ namespace ashtally {
 
 namespace {
 
+// Empty lines and comments carry no key and are passed over by reading.
+bool IsContent(std::string_view line) {
+    return !line.empty() && line.front() != ';';
+}
 
 // A kept line without "=" has no key and matches no key, not even an empty one.
 bool LineHasKey(std::string_view line, std::string_view key) {
     const std::size_t equals = line.find('=');
-    return equals != std::string_view::npos && SameKey(line.substr(0, equals), key);
+    return IsContent(line) && equals != std::string_view::npos &&
+           SameKey(line.substr(0, equals), key);
+}
+
+void AppendLines(std::string& text, const std::vector<IniFile::NumberedLine>& lines) {
+    for (const IniFile::NumberedLine& line : lines) {
+        text.append(line.Text).append("\r\n");
+    }
 }
 
 } // namespace
@@ -28,32 +39,49 @@ bool SameKey(std::string_view a, std::string_view b) {
            });
 }
 
-IniFile::IniFile(std::string fileName) : m_fileName(std::move(fileName)) {
-    Parse(ReadFileBytes(m_fileName, /*missingIsEmpty=*/true));
+ReadLimits IniFile::DataFileLimits(const StringSource* strings) {
+    return ReadLimits{.MissingIsEmpty = true,
+                      .MaxBytes = kMaxDataFileBytes,
+                      .MaxLineBytes = kMaxDataLineBytes,
+                      .Strings = strings};
 }
 
-IniFile IniFile::FromText(std::string_view text) {
+IniFile::IniFile(std::string fileName) : IniFile(std::move(fileName), DataFileLimits()) {}
+
+IniFile::IniFile(std::string fileName, const ReadLimits& limits) : m_fileName(std::move(fileName)) {
+    Parse(ReadFileBytes(m_fileName, limits));
+}
+
+IniFile IniFile::FromText(std::string_view text, std::string name) {
     IniFile ini;
+    ini.m_name = std::move(name);
     ini.Parse(text);
     return ini;
 }
 
+std::string IniFile::DisplayName() const {
+    if (m_fileName.empty()) {
+        return m_name;
+    }
+    return m_fileName.substr(m_fileName.rfind('/') + 1);
+}
+
 void IniFile::Parse(std::string_view text) {
     m_sections.clear();
+    m_preamble.clear();
+    m_byteOrderMark = text.starts_with(kByteOrderMark);
+    int number = 0;
     for (std::string& line : SplitTextLines(text)) {
-        if (line.empty() || line.front() == ';') {
-            continue;
-        }
+        ++number;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             // A name met twice starts a second section; lookups find the first, and saving
             // writes both back, so nothing a user wrote is lost.
             const std::string_view name = std::string_view(line).substr(1, line.size() - 2);
-            m_sections.push_back(Section{std::string(TrimBlanks(name)), {}});
+            m_sections.push_back(Section{std::string(TrimBlanks(name)), std::move(line), {}});
             continue;
         }
-        if (!m_sections.empty()) {
-            m_sections.back().Lines.push_back(std::move(line));
-        }
+        (m_sections.empty() ? m_preamble : m_sections.back().Lines)
+            .push_back({number, std::move(line)});
     }
     m_modified = false;
 }
@@ -82,8 +110,20 @@ bool IniFile::SectionExists(std::string_view section) const {
 }
 
 std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
-    const Section* found = Find(section);
-    return found ? found->Lines : std::vector<std::string>{};
+    std::vector<std::string> lines;
+    for (NumberedLine& line : SectionLines(section)) {
+        lines.push_back(std::move(line.Text));
+    }
+    return lines;
+}
+
+std::vector<IniFile::NumberedLine> IniFile::SectionLines(std::string_view section) const {
+    std::vector<NumberedLine> lines;
+    if (const Section* found = Find(section)) {
+        std::copy_if(found->Lines.begin(), found->Lines.end(), std::back_inserter(lines),
+                     [](const NumberedLine& line) { return IsContent(line.Text); });
+    }
+    return lines;
 }
 
 std::optional<std::string> IniFile::ReadString(std::string_view section,
@@ -92,9 +132,9 @@ std::optional<std::string> IniFile::ReadString(std::string_view section,
     if (!found) {
         return std::nullopt;
     }
-    for (const std::string& line : found->Lines) {
-        if (LineHasKey(line, key)) {
-            return line.substr(line.find('=') + 1);
+    for (const NumberedLine& line : found->Lines) {
+        if (LineHasKey(line.Text, key)) {
+            return line.Text.substr(line.Text.find('=') + 1);
         }
     }
     return std::nullopt;
@@ -108,30 +148,40 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
 
     Section* found = Find(section);
     if (!found) {
-        m_sections.push_back(Section{std::string(section), {std::move(line)}});
+        // After an empty line, as the sections the program writes are.
+        if (!m_sections.empty() && !m_sections.back().Lines.empty() &&
+            !m_sections.back().Lines.back().Text.empty()) {
+            m_sections.back().Lines.push_back({0, {}});
+        }
+        m_sections.push_back(Section{std::string(section),
+                                     "[" + std::string(section) + "]",
+                                     {{0, std::move(line)}, {0, {}}}});
         return;
     }
-    std::vector<std::string>& lines = found->Lines;
-    const auto hasKey = [key](const std::string& l) { return LineHasKey(l, key); };
+    std::vector<NumberedLine>& lines = found->Lines;
+    const auto hasKey = [key](const NumberedLine& l) { return LineHasKey(l.Text, key); };
     const auto first = std::find_if(lines.begin(), lines.end(), hasKey);
     if (first == lines.end()) {
-        lines.push_back(std::move(line));
+        // Before the empty lines that end the section.
+        auto end = lines.end();
+        while (end != lines.begin() && std::prev(end)->Text.empty()) {
+            --end;
+        }
+        lines.insert(end, {0, std::move(line)});
         return;
     }
-    *first = std::move(line);
+    *first = {0, std::move(line)};
     // Later lines of the key go: a reader that takes the last line of a key would otherwise
     // get a stale value back instead of the one just written.
     lines.erase(std::remove_if(std::next(first), lines.end(), hasKey), lines.end());
 }
 
 std::string IniFile::Text() const {
-    std::string text;
+    std::string text = m_byteOrderMark ? std::string(kByteOrderMark) : std::string();
+    AppendLines(text, m_preamble);
     for (const Section& section : m_sections) {
-        text.append("[").append(section.Name).append("]\r\n");
-        for (const std::string& line : section.Lines) {
-            text.append(line).append("\r\n");
-        }
-        text.append("\r\n");
+        text.append(section.Header).append("\r\n");
+        AppendLines(text, section.Lines);
     }
     return text;
 }

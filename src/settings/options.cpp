@@ -33,6 +33,7 @@ static_assert(DefaultsFitTheirTypes(), "an option's default does not fit its typ
 
 TOptions::TOptions(const StringSource& strings, std::string helpFolder)
     : m_strings(&strings), m_helpFolder(std::move(helpFolder)) {
+    SetStrings(strings);
     if (!m_helpFolder.empty() && m_helpFolder.back() != '/') {
         m_helpFolder += '/';
     }

@@ -8,6 +8,7 @@
 #include "util/errors.h"
 #include "util/fileio.h"
 #include "util/money.h"
+#include "util/numberedstrings.h"
 #include "util/numconv.h"
 #include "util/textutils.h"
 
@@ -298,6 +299,11 @@ OptionValue TOVOptions::OptionValueOf(const OptionDeclaration& option) const {
 }
 
 bool TOVOptions::StoreOption(const OptionDeclaration& option, const OptionValue& value) {
+    return StoreOption(option, value, {});
+}
+
+bool TOVOptions::StoreOption(const OptionDeclaration& option, const OptionValue& value,
+                             const std::string& where) {
     switch (option.Type) {
     case OptionType::Boolean:
         if (const std::optional<bool> b = ValueToBoolean(value)) {
@@ -325,7 +331,7 @@ bool TOVOptions::StoreOption(const OptionDeclaration& option, const OptionValue&
         SetStr(option.Index, *ValueToText(value, m_decimalSeparator));
         return true;
     }
-    Report("P5 " + option.Key);
+    Report(where.empty() ? "P5 " + option.Key : WithWhere("P5 " + option.Key, where));
     return false;
 }
 
@@ -341,23 +347,52 @@ void TOVOptions::LoadFromFile(const std::string& fileName) {
 }
 
 void TOVOptions::LoadFromIni(IniFile& ini) {
-    for (const std::string& line : ini.ReadSection(m_section)) {
-        LoadLine(line);
+    m_loaded.assign(m_declarations.size(), std::nullopt);
+    const std::string file = ini.DisplayName();
+    const StringSource& strings = m_strings != nullptr ? *m_strings : EnglishStrings();
+    for (const IniFile::NumberedLine& line : ini.SectionLines(m_section)) {
+        // Where a message about the line points: the file and the line's number.
+        const std::string number = std::to_string(line.Number);
+        LoadLine(line.Text, file.empty()
+                                ? FillMarkers(strings.Get(sSettingLine), {number})
+                                : FillMarkers(strings.Get(sSettingFileLine), {file, number}));
     }
     AfterLoad(ini);
 }
 
+std::string TOVOptions::WithWhere(const std::string& message, const std::string& where) const {
+    const StringSource& strings = m_strings != nullptr ? *m_strings : EnglishStrings();
+    return FillMarkers(strings.Get(sSettingProblem), {message, where});
+}
+
 // line = key "=" value ; nothing is trimmed, so "cbDo72 = False" has the key "cbDo72 ".
-void TOVOptions::LoadLine(const std::string& line) {
+void TOVOptions::LoadLine(const std::string& line, const std::string& where) {
     const std::size_t equals = line.find('=');
     if (equals == std::string::npos) {
         return;
     }
-    const OptionDeclaration* option = FindOption(std::string_view(line).substr(0, equals));
+    const std::string_view key = std::string_view(line).substr(0, equals);
+    const OptionDeclaration* option = FindOption(key);
     if (!option) {
         return;
     }
     const std::string_view text = std::string_view(line).substr(equals + 1);
+    const std::string at = where + ": \"" + ShortPrefix(text) + "\"";
+    // Whatever becomes of the value, the line is remembered as it stood.
+    struct Remember {
+        TOVOptions& Options;
+        const OptionDeclaration& Option;
+        LoadedLine Line;
+        ~Remember() {
+            try {
+                Line.Value = Options.OptionValueOf(Option);
+                Options
+                    .m_loaded[static_cast<std::size_t>(&Option - Options.m_declarations.data())] =
+                    std::move(Line);
+            } catch (const std::exception&) {
+            }
+        }
+    } remember{*this, *option, {std::string(key), std::string(text), {}}};
     try {
         OptionValue value;
         try {
@@ -377,12 +412,14 @@ void TOVOptions::LoadLine(const std::string& line) {
                 break;
             }
         } catch (const EConvertError&) {
-            Report("P5 " + option->Key);
+            Report(WithWhere("P5 " + option->Key, at));
             return;
         }
-        StoreOption(*option, value);
+        if (!StoreOption(*option, value, at)) {
+            return;
+        }
     } catch (const std::exception&) {
-        Report("Cannot load setting for option \"" + option->Key + "\"");
+        Report(WithWhere("Cannot load setting for option \"" + option->Key + "\"", at));
     }
 }
 
@@ -402,8 +439,14 @@ void TOVOptions::SaveToFile(const std::string& fileName) {
 
 void TOVOptions::SaveToIni(IniFile& ini) {
     Version = m_currentVersion;
-    for (const OptionDeclaration& option : m_declarations) {
-        ini.WriteString(m_section, option.Key, OptionText(option));
+    for (std::size_t i = 0; i < m_declarations.size(); ++i) {
+        const OptionDeclaration& option = m_declarations[i];
+        const std::optional<LoadedLine>& loaded = i < m_loaded.size() ? m_loaded[i] : std::nullopt;
+        if (loaded && loaded->Value == OptionValueOf(option)) {
+            ini.WriteString(m_section, loaded->Key, loaded->Text);
+        } else {
+            ini.WriteString(m_section, option.Key, OptionText(option));
+        }
     }
     AfterSave(ini);
 }

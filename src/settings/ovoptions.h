@@ -12,6 +12,7 @@
 namespace ashtally {
 
 class IniFile;
+class StringSource;
 
 enum class OptionType { Boolean, String, Integer, Real };
 
@@ -123,6 +124,12 @@ public:
     // the value does not convert, and then returns false.
     OptionValue OptionValueOf(const OptionDeclaration& option) const;
     bool StoreOption(const OptionDeclaration& option, const OptionValue& value);
+    // The same for a value read at `where` (a file's line), which the report names.
+    bool StoreOption(const OptionDeclaration& option, const OptionValue& value,
+                     const std::string& where);
+
+    // What a message the set reports is worded in (English until set); it must outlive the set.
+    void SetStrings(const StringSource& strings) { m_strings = &strings; }
 
     void SetMessageHandler(MessageHandler handler) { m_messageHandler = std::move(handler); }
     const MessageHandler& GetMessageHandler() const { return m_messageHandler; }
@@ -130,12 +137,17 @@ public:
     const std::string& DecimalSeparator() const { return m_decimalSeparator; }
 
     // Reads the file's section "Options" into the options; a missing file reads as empty. The
-    // file itself is never written. A file that exists but cannot be read raises EFileError.
+    // file itself is never written. A file that exists but cannot be read raises EFileError. A
+    // value that does not read is reported as "P5 " and the key, then where it stands: the
+    // file, the line and the value, quoted in part when it is long.
     void LoadFromFile(const std::string& fileName);
     void LoadFromIni(IniFile& ini);
 
     // Writes every option into the file's section "Options", keeping the rest of the file, and
-    // writes the whole file atomically; EFileError where it cannot.
+    // writes the whole file atomically; EFileError where it cannot. An option whose value is
+    // still the one it had right after loading keeps its line as the file had it: a number out
+    // of any control's range, a hand-written text, bytes that are no UTF-8, a value that did
+    // not read at all.
     void SaveToFile(const std::string& fileName);
     void SaveToIni(IniFile& ini);
 
@@ -161,15 +173,26 @@ protected:
     void Report(const std::string& message) const;
 
 private:
-    void LoadLine(const std::string& line);
+    // An option's line as loaded: its key and value as written, and the value it left.
+    struct LoadedLine {
+        std::string Key;
+        std::string Text;
+        OptionValue Value;
+    };
+
+    void LoadLine(const std::string& line, const std::string& where);
     std::string OptionText(const OptionDeclaration& option) const;
+    // A message with where it comes from: "%1 (file, line n: "value")".
+    std::string WithWhere(const std::string& message, const std::string& where) const;
 
     std::vector<OptionValue> m_values;
     std::vector<OptionDeclaration> m_declarations;
+    std::vector<std::optional<LoadedLine>> m_loaded; // by declaration, as last loaded
     std::int32_t m_currentVersion = 1;
     std::string m_section = "Options";
     std::string m_decimalSeparator = ".";
     MessageHandler m_messageHandler;
+    const StringSource* m_strings = nullptr;
 };
 
 } // namespace ashtally

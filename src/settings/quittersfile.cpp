@@ -50,7 +50,7 @@ std::uint32_t ReadCount(const std::string& text) {
         return large;
     }
     if (count < 0) {
-        throw EConvertError("'" + text + "' is not a valid number of cigarettes");
+        throw EConvertError("'" + ShortPrefix(text) + "' is not a valid number of cigarettes");
     }
     return static_cast<std::uint32_t>(count);
 }
@@ -58,7 +58,7 @@ std::uint32_t ReadCount(const std::string& text) {
 TDateTime ReadQuitDate(const std::string& text, std::string_view decimalSeparator) {
     const double date = StrToFloat(text, decimalSeparator);
     if (!(date >= kFirstQuitDate && date <= kLastQuitDate)) {
-        throw EConvertError("'" + text + "' is not a valid quit date");
+        throw EConvertError("'" + ShortPrefix(text) + "' is not a valid quit date");
     }
     return date;
 }
@@ -66,7 +66,7 @@ TDateTime ReadQuitDate(const std::string& text, std::string_view decimalSeparato
 Money ReadPrice(const std::string& text, std::string_view decimalSeparator) {
     const double amount = StrToFloat(text, decimalSeparator);
     if (!(std::fabs(amount) <= kMostPerPack)) {
-        throw EConvertError("'" + text + "' is not a valid price");
+        throw EConvertError("'" + ShortPrefix(text) + "' is not a valid price");
     }
     return RoundHalfEven(amount * static_cast<double>(kMoneyScale));
 }
@@ -86,6 +86,7 @@ Quitter QuitterFromFields(const std::vector<std::string>& fields,
     quitter.CigPerDay = ReadCount(fields[3]);
     quitter.CigPerPack = ReadCount(fields[4]);
     quitter.CostPerPack = ReadPrice(fields[5], decimalSeparator);
+    quitter.MoreFields.assign(fields.begin() + kFieldCount, fields.end());
     return quitter;
 }
 
@@ -98,10 +99,16 @@ std::string OnOneLine(std::string text) {
 
 } // namespace
 
-QuittersFileContents ReadQuittersFile(const std::string& path, const RegionalSettings& regional) {
+QuittersFileContents ReadQuittersFile(const std::string& path, const RegionalSettings& regional,
+                                      const StringSource& strings) {
     // A missing file holds no quitters; anything else in its place that cannot be read (a
-    // folder, a file without permission) is an error, so that it is never taken for empty.
-    return ReadQuittersText(ReadFileBytes(path, /*missingIsEmpty=*/true), regional);
+    // folder, a file without permission, a link that leads nowhere) is an error, so that it is
+    // never taken for empty.
+    return ReadQuittersText(ReadFileBytes(path, ReadLimits{.MissingIsEmpty = true,
+                                                           .MaxBytes = kMaxDataFileBytes,
+                                                           .MaxLineBytes = kMaxQuitterLineBytes,
+                                                           .Strings = &strings}),
+                            regional);
 }
 
 QuittersFileContents ReadQuittersText(std::string_view text, const RegionalSettings& regional) {
@@ -132,12 +139,18 @@ std::string QuittersText(const std::vector<Quitter>& quitters,
     TOVCSVParser csv;
     const std::string& separator = regional.DecimalSeparator;
     for (const Quitter& quitter : quitters) {
-        csv.AddRow(
-            {OnOneLine(quitter.Name), OnOneLine(quitter.EMail),
-             FloatToStr(quitter.QuitDate, separator), std::to_string(quitter.CigPerDay),
-             std::to_string(quitter.CigPerPack),
-             FloatToStr(static_cast<double>(quitter.CostPerPack) / static_cast<double>(kMoneyScale),
-                        separator)});
+        std::vector<std::string> fields{
+            OnOneLine(quitter.Name),
+            OnOneLine(quitter.EMail),
+            FloatToStr(quitter.QuitDate, separator),
+            std::to_string(quitter.CigPerDay),
+            std::to_string(quitter.CigPerPack),
+            FloatToStr(static_cast<double>(quitter.CostPerPack) / static_cast<double>(kMoneyScale),
+                       separator)};
+        for (const std::string& field : quitter.MoreFields) {
+            fields.push_back(OnOneLine(field));
+        }
+        csv.AddRow(fields);
     }
     for (const UnreadLine& line : unreadLines) {
         csv.Lines.push_back(line.Text);

@@ -24,13 +24,20 @@ struct QuittersFileContents {
     std::vector<UnreadLine> UnreadLines;
 };
 
+// A line of the quitters file holds a quitter: a name and e-mail of thousands of characters
+// are already far beyond any real one.
+inline constexpr std::size_t kMaxQuitterLineBytes = std::size_t{64} * 1024;
+
 // "buddies.csv": one line per quitter, six fully quoted fields: name, e-mail, quit date (days
 // since 1899-12-30, the fraction the time of day), cigarettes a day, cigarettes a pack, price of
-// a pack. Numbers are written with the locale's decimal separator and read with "." or ",".
-// Blank lines are skipped; a line that cannot be read is kept in UnreadLines with the reason,
-// and reading goes on. A missing file gives no quitters; one that exists but cannot be read
-// raises EFileError.
-QuittersFileContents ReadQuittersFile(const std::string& path, const RegionalSettings& regional);
+// a pack; fields after the sixth are kept with the quitter and written back. Numbers are written
+// with the locale's decimal separator and read with "." or ",". Blank lines are skipped; a line
+// that cannot be read is kept in UnreadLines with the reason, and reading goes on. A missing
+// file gives no quitters; one that exists but cannot be read, is no regular file, or is larger
+// than the data-file bound or holds a line longer than kMaxQuitterLineBytes raises EFileError,
+// in the language of the strings.
+QuittersFileContents ReadQuittersFile(const std::string& path, const RegionalSettings& regional,
+                                      const StringSource& strings = EnglishStrings());
 
 // The same from the file's bytes.
 QuittersFileContents ReadQuittersText(std::string_view text, const RegionalSettings& regional);

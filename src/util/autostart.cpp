@@ -327,7 +327,8 @@ void WriteAutostartEntry(const std::string& programPath, const EnvironmentLookup
                               "Terminal=false\n"
                               "X-GNOME-Autostart-enabled=true\n";
     try {
-        WriteFileAtomically(path, entry);
+        // The desktop reads it as any autostart entry; it holds nothing private.
+        WriteFileAtomically(path, entry, NewFileAccess::AsMaskAllows);
     } catch (const EFileError& failure) {
         throw EFileError("Cannot write the autostart entry \"" + path + "\". " +
                          ReasonOf(failure, path));

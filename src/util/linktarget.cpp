@@ -9,7 +9,6 @@
 
 #include "util/numberedstrings.h"
 #include "util/textutils.h"
-#include "util/utf8.h"
 
 namespace ashtally {
 
@@ -17,8 +16,7 @@ namespace {
 
 // The target between double quotes, cut after so many characters.
 std::string Quoted(std::string_view target) {
-    const std::string_view shown = Utf8Left(target, kQuotedTargetLength);
-    return "\"" + std::string(shown) + (shown.size() < target.size() ? "\u2026\"" : "\"");
+    return "\"" + ShortPrefix(target, kQuotedTargetLength) + "\"";
 }
 
 LinkTarget Refused(StringId reason, std::string_view target, const StringSource& strings) {

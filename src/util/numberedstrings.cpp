@@ -153,6 +153,28 @@ constexpr std::array kEnglish{
                                                 "or a document, so it is not opened.")},
     NumberedString{sLinkCannotOpen,
                    QT_TRANSLATE_NOOP("Strings", "The desktop could not open the link %1.")},
+    // A data file that is refused as it is: "%1" is its path in quotes; "%2" the path a link
+    // leads to, the bound in MiB or the line's number, "%3" the bound of a line in KiB.
+    NumberedString{
+        sFileIsFolder,
+        QT_TRANSLATE_NOOP("Strings", "Cannot read file %1: it is a folder, not a file.")},
+    NumberedString{sFileNotRegular,
+                   QT_TRANSLATE_NOOP("Strings", "Cannot read file %1: it is not a regular file but "
+                                                "a device, a pipe or a socket.")},
+    NumberedString{sFileLinkLeadsNowhere,
+                   QT_TRANSLATE_NOOP("Strings", "Cannot read file %1: it is a link to \"%2\", "
+                                                "which does not exist.")},
+    NumberedString{sFileTooLarge,
+                   QT_TRANSLATE_NOOP("Strings", "Cannot read file %1: it is larger than %2 MiB.")},
+    NumberedString{sFileLineTooLong,
+                   QT_TRANSLATE_NOOP("Strings", "Cannot read file %1: its line %2 is longer than "
+                                                "%3 KiB.")},
+    // A setting that could not be read, and where: "%1" is the message ("P5 edCigsNum"), "%2"
+    // the place and the value as the file has it; a place is a file's name and a line's number,
+    // or a line's number alone.
+    NumberedString{sSettingProblem, QT_TRANSLATE_NOOP("Strings", "%1 (%2)")},
+    NumberedString{sSettingFileLine, QT_TRANSLATE_NOOP("Strings", "%1, line %2")},
+    NumberedString{sSettingLine, QT_TRANSLATE_NOOP("Strings", "line %1")},
     // The body's recovery after quitting, as the public-health bodies state it, in our own words
     // (stats/health.cpp has the times and the sources). The health milestone's long text: "%1" is
     // the quitter's name, "%2" the benefit.

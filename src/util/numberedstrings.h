@@ -68,6 +68,16 @@ enum StringId : int {
     sLinkAttaches = 65234,
     sLinkNotADocument = 65235,
     sLinkCannotOpen = 65236,
+    // Data files refused as they are (util/fileio.h).
+    sFileIsFolder = 65237,
+    sFileNotRegular = 65238,
+    sFileLinkLeadsNowhere = 65239,
+    sFileTooLarge = 65240,
+    sFileLineTooLong = 65241,
+    // Where a setting that could not be read stands (settings/ovoptions.h).
+    sSettingProblem = 65242,
+    sSettingFileLine = 65243,
+    sSettingLine = 65244,
     // The body's recovery after quitting (stats/health.h): the milestone text, the line for
     // every age, the sources' names and each item's title and benefit.
     sHealthWellDone = 65300,

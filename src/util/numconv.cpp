@@ -31,11 +31,11 @@ bool InInt64Range(double value) {
 }
 
 [[noreturn]] void ThrowNotFloat(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+    throw EConvertError("'" + ShortPrefix(text) + "' is not a valid floating point value");
 }
 
 [[noreturn]] void ThrowNotInteger(std::string_view text) {
-    throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+    throw EConvertError("'" + ShortPrefix(text) + "' is not a valid integer value");
 }
 
 // The length of the decimal separator that starts the text: ".", "," or the locale's own.

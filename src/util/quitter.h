@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "util/datetime.h"
 #include "util/money.h"
@@ -17,6 +18,9 @@ struct Quitter {
     std::uint32_t CigPerPack = 0;
     Money CostPerPack = 0;
     Money MoneySaved = 0; // as last computed; never stored in the quitters file
+    // The fields after the sixth of the quitter's line in the quitters file, as they were
+    // read: no one here knows them, and they are written back as they came.
+    std::vector<std::string> MoreFields{};
 };
 
 } // namespace ashtally

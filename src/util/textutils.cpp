@@ -251,4 +251,9 @@ int HexDigitValue(char c) {
     return -1;
 }
 
+std::string ShortPrefix(std::string_view text, std::size_t maxChars) {
+    const std::string_view shown = Utf8Left(text, static_cast<std::int64_t>(maxChars));
+    return shown.size() < text.size() ? std::string(shown) + "\u2026" : std::string(shown);
+}
+
 } // namespace ashtally

@@ -103,6 +103,13 @@ std::string NumberToWords(std::int64_t number);
 // escape ("\\", "\t", "\r", "\n"), so that it stays on one line and apart from its neighbours.
 std::string EscapeLineBreaks(std::string_view text);
 
+// How many characters of a value a message quotes.
+inline constexpr std::size_t kQuotedValueLength = 40;
+
+// The text as a message quotes it: whole when it is short, else its first characters (never a
+// character cut in two) and "…". A name of megabytes in a file costs a message a line.
+std::string ShortPrefix(std::string_view text, std::size_t maxChars = kQuotedValueLength);
+
 // The value of a hexadecimal digit (either letter case), or -1.
 int HexDigitValue(char c);
 

@@ -59,7 +59,7 @@ ashtally_add_cli_test(cli_today_unknown_option
 ashtally_add_cli_test(cli_today_warnings_in_the_programs_order
     ARGS today --data-dir ${data}/warnings ${at}
     EXPECT "Ann"
-    ERROR "^warning: P5 edCigsNum\nwarning: Some lines of buddies\\.csv could not be read and will be kept as they are:\n line 2: it has 2 fields where 6 are needed\n$")
+    ERROR "^warning: P5 edCigsNum \\(options\\.ini, line 3: \"many\"\\)\nwarning: Some lines of buddies\\.csv could not be read and will be kept as they are:\n line 2: it has 2 fields where 6 are needed\n$")
 
 # A data file that is there but cannot be read is an error: nothing is shown made of defaults.
 ashtally_add_cli_test(cli_today_unreadable_options

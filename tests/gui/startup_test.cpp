@@ -117,20 +117,35 @@ TEST_F(StartupTest, BadOptionValuesAreReportedAndTheRestStillLoads) {
                                  "edCigsNum=abc\r\nCBDO72=false\r\nedDaysNum=250\r\n"
                                  "cbDays = False\r\nnoSuchKey=1\r\n");
     Start();
-    EXPECT_EQ(m_errors.Messages, QStringList{"P5 edCigsNum"});
+    EXPECT_EQ(m_errors.Messages, QStringList{"P5 edCigsNum (options.ini, line 4: \"abc\")"});
     EXPECT_EQ(Find<QSpinBox>("edCigsNum")->value(), 500);
     EXPECT_FALSE(Find<QCheckBox>("cbDo72")->isChecked());
     EXPECT_TRUE(Find<QCheckBox>("cbDays")->isChecked());
     EXPECT_EQ(Find<QSpinBox>("edDaysNum")->value(), 250);
     ASSERT_TRUE(Close());
 
-    // The placement section stays in front; every key keeps its place, written as declared;
-    // the unknown key and the one with blanks stay as they were.
+    // The placement section stays in front; every key keeps its place; what was never changed
+    // stays as it was written, the value that did not read included; the unknown key and the
+    // one with blanks stay as they were.
     const std::string saved = ReadDataFile("options.ini");
     EXPECT_THAT(saved, StartsWith("[Placement]\r\nGeometry="));
     EXPECT_THAT(saved,
-                HasSubstr("[OPTIONS]\r\nedCigsNum=500\r\ncbDo72=False\r\n"
+                HasSubstr("[OPTIONS]\r\nedCigsNum=abc\r\nCBDO72=false\r\n"
                           "edDaysNum=250\r\ncbDays = False\r\nnoSuchKey=1\r\nVersion=1\r\n"));
+}
+
+// What the controls cannot show as it is, or at all, is saved as the file had it, as long as
+// the user did not change it: a number beyond the control's range, bytes that are no UTF-8.
+TEST_F(StartupTest, OptionsTheControlsCannotShowAreSavedAsTheyWere) {
+    WriteDataFile("options.ini", "[Options]\r\nedMoneyCount=1e300\r\nedInterest=-7e20\r\n"
+                                 "edDays=caf\xE9 <DiffInDays>\r\nedYear=<DiffInYears> years\r\n");
+    Start();
+    Find<QLineEdit>("edYear")->setText(QStringLiteral("<DiffInYears> years!"));
+    ASSERT_TRUE(Close());
+    const std::string saved = ReadDataFile("options.ini");
+    EXPECT_THAT(saved, HasSubstr("[Options]\r\nedMoneyCount=1e300\r\nedInterest=-7e20\r\n"
+                                 "edDays=caf\xE9 <DiffInDays>\r\n"
+                                 "edYear=<DiffInYears> years!\r\n"));
 }
 
 TEST_F(StartupTest, TheProblemsOfStartUpComeInOneMessageWithTheFirstFewInFull) {
@@ -182,6 +197,24 @@ TEST_F(StartupTest, ABuddysValuesThatMakeMilestonesFailAreToldOnce) {
     m_form->Context().BuildMilestones();
     EXPECT_FALSE(m_form->Context().Mile.MilestonesDirty);
     EXPECT_EQ(m_errors.Messages.size(), 1);
+}
+
+// The temporary files of saves that a kill cut short are gone after the next start; the data
+// files the program writes are the user's alone.
+TEST_F(StartupTest, AStartTidiesUpAfterInterruptedSavesAndFilesArePrivate) {
+    WriteDataFile(".buddies.csv.Ab3dE9", "half a save");
+    WriteDataFile(".options.ini.zz9ZZ1", "half a save");
+    WriteDataFile("notes.txt", "mine");
+    Start();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(DataFolder() + ".buddies.csv.Ab3dE9")));
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(DataFolder() + ".options.ini.zz9ZZ1")));
+    EXPECT_EQ(ReadDataFile("notes.txt"), "mine");
+    ASSERT_TRUE(Close());
+    for (const char* name : {"buddies.csv", "options.ini"}) {
+        EXPECT_EQ(QFileInfo(QString::fromStdString(DataFolder() + name)).permissions() & 0x0777,
+                  QFile::ReadUser | QFile::WriteUser)
+            << name;
+    }
 }
 
 TEST_F(StartupTest, UnreadableQuitterLinesAreReportedOnceAndKept) {
@@ -349,7 +382,8 @@ TEST_F(StartupTest, ASessionEndingBeforeTheWindowIsShownStillSaves) {
     ASSERT_EQ(finished.size(), 1);
     EXPECT_TRUE(finished[0][0].toBool());
     EXPECT_THAT(ReadDataFile("buddies.csv"), StartsWith("\"User\""));
-    EXPECT_THAT(ReadDataFile("options.ini"), HasSubstr("edCigsNum=500\r\n"));
+    // Saved, with the value that did not read as it was written.
+    EXPECT_THAT(ReadDataFile("options.ini"), HasSubstr("edCigsNum=abc\r\nVersion=1\r\n"));
 }
 
 } // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "settings/options.h"
 #include "support/tempfolder.h"
+#include "util/fileio.h"
 #include "util/numberedstrings.h"
 #include "util/regional.h"
 
@@ -55,7 +58,9 @@ TEST_F(DataFolderTest, WarnsInTheOrderOfTheProgramAndKeepsWhatItCannotRead) {
     folder.Write("buddies.csv", "\"Ann\",\"a@b\",\"45061.5\",\"20\",\"20\",\"5\"\r\n"
                                 "\"only a name\"\r\n"
                                 "\"Bob\",\"b@c\",\"45292,5\",\"10\",\"25\",\"7,5\"\r\n");
-    folder.Write("options.ini", "[Options]\r\nedCigsNum=many\r\nedInterest=2,5\r\n");
+    folder.Write("options.ini", "[Options]\r\nedCigsNum=many\r\nedInterest=2,5\r\n"
+                                "edDaysNum=" +
+                                    std::string(100, '9') + "\r\n");
     regional.DecimalSeparator = ",";
     std::vector<std::string> ownHandler;
     options.SetMessageHandler([&](const std::string& m) { ownHandler.push_back(m); });
@@ -66,14 +71,82 @@ TEST_F(DataFolderTest, WarnsInTheOrderOfTheProgramAndKeepsWhatItCannotRead) {
     EXPECT_EQ(data.Quitters[1].CostPerPack, 75000);
     ASSERT_EQ(data.UnreadLines.size(), 1u);
     EXPECT_EQ(data.UnreadLines[0].Text, "\"only a name\"");
-    EXPECT_EQ(data.Warnings, (std::vector<std::string>{
-                                 "P5 edCigsNum", UnreadLinesMessage(data.UnreadLines, strings)}));
+    // One message for the options file, naming each line and value (a long one in part).
+    EXPECT_EQ(data.Warnings,
+              (std::vector<std::string>{"[P5 edCigsNum ([options.ini, line 2]: \"many\")]\n"
+                                        "[P5 edDaysNum ([options.ini, line 4]: \"" +
+                                            std::string(40, '9') + "\u2026\")]",
+                                        UnreadLinesMessage(data.UnreadLines, strings)}));
     EXPECT_EQ(data.Warnings[1].substr(0, 14), "[Some lines of");
     EXPECT_EQ(options.GetReal(oedInterest), 2.5);
     EXPECT_EQ(options.DecimalSeparator(), ",");
 
     options.StoreOption(*options.FindOption("edLifeNum"), std::string("x"));
     EXPECT_EQ(ownHandler, std::vector<std::string>{"P5 edLifeNum"});
+}
+
+// A file that is no regular file, or beyond the bounds of a data file, is refused as one that
+// cannot be read: marked, never written over, the defaults in its place, and told why, at once
+// (a pipe never holds up the start).
+TEST_F(DataFolderTest, FilesThatAreNoRegularFilesOrTooLargeAreRefused) {
+    struct Case {
+        const char* File;
+        std::function<void(const TempFolder&)> Make;
+        std::string Why;
+    };
+    const std::vector<Case> cases{
+        {"buddies.csv",
+         [](const TempFolder& f) { ASSERT_EQ(0, ::mkfifo(f.File("buddies.csv").c_str(), 0600)); },
+         "it is not a regular file but a device, a pipe or a socket."},
+        {"buddies.csv",
+         [](const TempFolder& f) {
+             std::filesystem::create_symlink("/dev/zero", f.File("buddies.csv"));
+         },
+         "it is not a regular file but a device, a pipe or a socket."},
+        {"buddies.csv",
+         [](const TempFolder& f) {
+             std::filesystem::create_symlink(f.File("moved.csv"), f.File("buddies.csv"));
+         },
+         "it is a link to \"" + folder.File("moved.csv") + "\", which does not exist."},
+        {"buddies.csv",
+         [](const TempFolder& f) {
+             f.Write("buddies.csv", "\"" + std::string(kMaxQuitterLineBytes, 'A') +
+                                        "\",\"\",\"45061.5\",\"20\",\"20\",\"5\"\r\n");
+         },
+         "its line 1 is longer than 64 KiB."},
+        {"buddies.csv",
+         [](const TempFolder& f) {
+             std::string many;
+             while (many.size() <= kMaxDataFileBytes) {
+                 many += "\"Ann\",\"\",\"45061.5\",\"20\",\"20\",\"5\"\r\n";
+             }
+             f.Write("buddies.csv", many);
+         },
+         "it is larger than 16 MiB."},
+        {"options.ini",
+         [](const TempFolder& f) {
+             f.Write("options.ini",
+                     "[Options]\r\nmemStats=" + std::string(kMaxDataLineBytes + 1, 'x') + "\r\n");
+         },
+         "its line 2 is longer than 1024 KiB."},
+    };
+    for (const Case& c : cases) {
+        // The folder of the cases, as the links name it.
+        std::filesystem::remove_all(folder.File(""));
+        std::filesystem::create_directory(folder.File(""));
+        c.Make(folder);
+        TOptions loaded(strings, "/");
+        const DataFolderContents data =
+            LoadDataFolder(folder.File(""), loaded, strings, regional, kNow);
+        const bool quitters = std::string(c.File) == "buddies.csv";
+        EXPECT_EQ(data.QuittersFile.Unreadable, quitters) << c.Why;
+        EXPECT_EQ(data.OptionsFile.Unreadable, !quitters) << c.Why;
+        const DataFileState& refused = quitters ? data.QuittersFile : data.OptionsFile;
+        EXPECT_EQ(refused.Error,
+                  "[Cannot read file \"" + folder.File(c.File) + "\": " + c.Why + "]");
+        ASSERT_EQ(data.Warnings.size(), 1u) << c.Why;
+        EXPECT_EQ(data.Quitters[0].Name, "[User]");
+    }
 }
 
 // A file that is there but cannot be read is marked, so that it is never written over, and

@@ -11,35 +11,63 @@ namespace {
 
 using testing::TempFolder;
 
-TEST(IniFileTest, ReadsLinesIntoSections) {
+// Every line is kept as it was read, whatever it is, and written back with CR LF.
+TEST(IniFileTest, ReadsLinesIntoSectionsAndKeepsThemAll) {
     struct Case {
         const char* Name;
         const char* Text;
-        const char* Expected; // the object's text as Save() writes it
+        const char* Expected;             // the object's text as Save() writes it
+        std::vector<std::string> Section; // the lines of section A reading gives
     };
     const std::vector<Case> cases = {
-        {"every kind of line break", "[A]\r\na=1\rb=2\nc=3\r\n",
-         "[A]\r\na=1\r\nb=2\r\nc=3\r\n\r\n"},
-        {"LF CR is two breaks", "[A]\na=1\n\rb=2", "[A]\r\na=1\r\nb=2\r\n\r\n"},
-        {"empty lines and comments dropped", "[A]\r\n\r\n;note\r\na=1\r\n;x=2\r\n",
-         "[A]\r\na=1\r\n\r\n"},
-        {"a comment only at the first character", "[A]\r\n ;kept\r\n", "[A]\r\n ;kept\r\n\r\n"},
-        {"lines before the first section dropped", "x=1\r\n;c\r\ny\r\n[A]\r\na=1",
-         "[A]\r\na=1\r\n\r\n"},
-        {"blanks around a name trimmed", "[  Options \t]\r\na=1", "[Options]\r\na=1\r\n\r\n"},
-        {"other lines kept as they stand", "[A]\r\n  a = 1 \r\nno equals\r\n=v\r\n[b\r\nc]\r\n",
-         "[A]\r\n  a = 1 \r\nno equals\r\n=v\r\n[b\r\nc]\r\n\r\n"},
-        {"an empty name", "[]\r\na=1\r\n", "[]\r\na=1\r\n\r\n"},
-        {"a name seen twice keeps both sections", "[A]\r\na=1\r\n[B]\r\n[a]\r\na=2\r\n",
-         "[A]\r\na=1\r\n\r\n[B]\r\n\r\n[a]\r\na=2\r\n\r\n"},
-        {"a byte order mark is not part of the first line", "\xEF\xBB\xBF[A]\r\na=1\r\n",
-         "[A]\r\na=1\r\n\r\n"},
-        {"UTF-8 kept", "[Ζ]\r\nκλειδί=τιμή\r\n", "[Ζ]\r\nκλειδί=τιμή\r\n\r\n"},
-        {"nothing", "", ""},
+        {"every kind of line break",
+         "[A]\r\na=1\rb=2\nc=3\r\n",
+         "[A]\r\na=1\r\nb=2\r\nc=3\r\n",
+         {"a=1", "b=2", "c=3"}},
+        {"LF CR is two breaks", "[A]\na=1\n\rb=2", "[A]\r\na=1\r\n\r\nb=2\r\n", {"a=1", "b=2"}},
+        {"empty lines and comments kept, but not read",
+         "[A]\r\n\r\n;note\r\na=1\r\n;x=2\r\n",
+         "[A]\r\n\r\n;note\r\na=1\r\n;x=2\r\n",
+         {"a=1"}},
+        {"a comment only at the first character",
+         "[A]\r\n ;kept\r\n",
+         "[A]\r\n ;kept\r\n",
+         {" ;kept"}},
+        {"lines before the first section kept",
+         "x=1\r\n;c\r\ny\r\n[A]\r\na=1",
+         "x=1\r\n;c\r\ny\r\n[A]\r\na=1\r\n",
+         {"a=1"}},
+        {"blanks around a name do not count", "[  A \t]\r\na=1", "[  A \t]\r\na=1\r\n", {"a=1"}},
+        {"other lines kept as they stand",
+         "[A]\r\n  a = 1 \r\nno equals\r\n=v\r\n[b\r\nc]\r\n",
+         "[A]\r\n  a = 1 \r\nno equals\r\n=v\r\n[b\r\nc]\r\n",
+         {"  a = 1 ", "no equals", "=v", "[b", "c]"}},
+        {"an empty name", "[]\r\na=1\r\n", "[]\r\na=1\r\n", {}},
+        {"a name seen twice keeps both sections",
+         "[A]\r\na=1\r\n[B]\r\n[a]\r\na=2\r\n",
+         "[A]\r\na=1\r\n[B]\r\n[a]\r\na=2\r\n",
+         {"a=1"}},
+        {"a byte order mark stays in front",
+         "\xEF\xBB\xBF[A]\r\na=1\r\n",
+         "\xEF\xBB\xBF[A]\r\na=1\r\n",
+         {"a=1"}},
+        {"UTF-8 and bytes that are none kept",
+         "[A]\r\nκλειδί=τιμή\xFF\r\n",
+         "[A]\r\nκλειδί=τιμή\xFF\r\n",
+         {"κλειδί=τιμή\xFF"}},
+        {"nothing", "", "", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IniFile::FromText(c.Text).Text(), c.Expected) << c.Name;
+        const IniFile ini = IniFile::FromText(c.Text);
+        EXPECT_EQ(ini.Text(), c.Expected) << c.Name;
+        EXPECT_EQ(ini.ReadSection("A"), c.Section) << c.Name;
     }
+    // The lines read carry their numbers in the file.
+    const IniFile ini = IniFile::FromText("; one\r\n[A]\r\n\r\na=1\nb=2\r\n");
+    const std::vector<IniFile::NumberedLine> lines = ini.SectionLines("A");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Number, 4);
+    EXPECT_EQ(lines[1].Number, 5);
 }
 
 TEST(IniFileTest, SectionsAndKeysIgnoreAsciiCase) {
@@ -62,17 +90,22 @@ TEST(IniFileTest, WriteReplacesTheFirstLineOfTheKeyOrAppends) {
         const char* Key;
         const char* Expected;
     };
-    const char* original = "[Placement]\r\nLeft=10\r\n[Options]\r\nA=1\r\nnokey\r\nb=2\r\nB=3\r\n";
+    const char* original =
+        "[Placement]\r\nLeft=10\r\n[Options]\r\nA=1\r\nnokey\r\n;b=0\r\nb=2\r\nB=3\r\n\r\n";
     const std::vector<Case> cases = {
         {"first line of the key replaced in the writer's spelling, later ones dropped", "options",
-         "b", "[Placement]\r\nLeft=10\r\n\r\n[Options]\r\nA=1\r\nnokey\r\nb=v\r\n\r\n"},
-        {"new key at the end of its section", "Options", "c",
-         "[Placement]\r\nLeft=10\r\n\r\n[Options]\r\nA=1\r\nnokey\r\nb=2\r\nB=3\r\nc=v\r\n\r\n"},
+         "b", "[Placement]\r\nLeft=10\r\n[Options]\r\nA=1\r\nnokey\r\n;b=0\r\nb=v\r\n\r\n"},
+        {"new key after the last line of its section that is not empty", "Options", "c",
+         "[Placement]\r\nLeft=10\r\n[Options]\r\nA=1\r\nnokey\r\n;b=0\r\nb=2\r\nB=3\r\nc=v\r\n"
+         "\r\n"},
         {"a line without \"=\" has no key", "Options", "nokey",
-         "[Placement]\r\nLeft=10\r\n\r\n[Options]\r\nA=1\r\nnokey\r\nb=2\r\nB=3\r\nnokey="
+         "[Placement]\r\nLeft=10\r\n[Options]\r\nA=1\r\nnokey\r\n;b=0\r\nb=2\r\nB=3\r\nnokey="
          "v\r\n\r\n"},
+        {"a comment has no key", "Options", ";b",
+         "[Placement]\r\nLeft=10\r\n[Options]\r\nA=1\r\nnokey\r\n;b=0\r\nb=2\r\nB=3\r\n;b=v"
+         "\r\n\r\n"},
         {"new section after the others", "New", "k",
-         "[Placement]\r\nLeft=10\r\n\r\n[Options]\r\nA=1\r\nnokey\r\nb=2\r\nB=3\r\n\r\n"
+         "[Placement]\r\nLeft=10\r\n[Options]\r\nA=1\r\nnokey\r\n;b=0\r\nb=2\r\nB=3\r\n\r\n"
          "[New]\r\nk=v\r\n\r\n"},
     };
     for (const Case& c : cases) {
@@ -82,6 +115,10 @@ TEST(IniFileTest, WriteReplacesTheFirstLineOfTheKeyOrAppends) {
         EXPECT_TRUE(ini.Modified()) << c.Name;
         EXPECT_EQ(ini.Text(), c.Expected) << c.Name;
     }
+    // A new section goes after an empty line, as the program writes one.
+    IniFile ini = IniFile::FromText("[A]\r\na=1");
+    ini.WriteString("B", "b", "2");
+    EXPECT_EQ(ini.Text(), "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n\r\n");
 }
 
 TEST(IniFileTest, SavesTheWholeFileOnlyAfterAWrite) {
@@ -94,9 +131,10 @@ TEST(IniFileTest, SavesTheWholeFileOnlyAfterAWrite) {
     EXPECT_EQ(ReadFileBytes(path), original) << "nothing written, nothing saved";
 
     IniFile ini(path);
-    ini.WriteString("Options", "A", "1");
+    ini.WriteString("Options", "A", "2");
     ini.Save();
-    EXPECT_EQ(ReadFileBytes(path), "[Placement]\r\nLeft=10\r\n\r\n[Options]\r\nA=1\r\n\r\n");
+    EXPECT_EQ(ReadFileBytes(path),
+              ";hand-written\r\n[Placement]\r\nLeft=10\r\n\r\n[Options]\r\nA=2\r\n");
     EXPECT_FALSE(ini.Modified());
 }
 

@@ -24,6 +24,9 @@ public:
         if (id == sDefaultStats) {
             return "Hi <name>\r\n\r\nbye\r\n";
         }
+        if (id == sSettingProblem || id == sSettingFileLine || id == sSettingLine) {
+            return EnglishString(id); // where a message points
+        }
         return "text " + std::to_string(id);
     }
 };
@@ -183,7 +186,7 @@ TEST_F(OptionsTest, LoadsWhatItCanAndReportsTheRest) {
     const std::vector<Case> cases = {
         {"a number that is not one keeps the default",
          "[Options]\r\nedCigsNum=abc\r\n",
-         {"P5 edCigsNum"},
+         {"P5 edCigsNum (line 2: \"abc\")"},
          [](const TOptions& o) { return o.GetInt(oedCigsNum) == 500; }},
         {"only False switches off",
          "[Options]\r\ncbDo72=maybe\r\ncbDoCigs=false\r\n",
@@ -216,7 +219,7 @@ TEST_F(OptionsTest, LoadsWhatItCanAndReportsTheRest) {
          }},
         {"one bad value does not stop the others",
          "[Options]\r\nedInterest=lots\r\nUpdateTimer=99999999999\r\nedDaysNum=7\r\n",
-         {"P5 edInterest", "P5 UpdateTimer"},
+         {"P5 edInterest (line 2: \"lots\")", "P5 UpdateTimer (line 3: \"99999999999\")"},
          [](const TOptions& o) {
              return o.GetReal(oedInterest) == 3.0 && o.GetInt(oUpdateTimer) == 30000 &&
                     o.GetInt(oedDaysNum) == 7;
@@ -231,7 +234,7 @@ TEST_F(OptionsTest, LoadsWhatItCanAndReportsTheRest) {
          [](const TOptions& o) { return o.Version == 7; }},
         {"a Version that is no number",
          "[Options]\r\nVersion=one\r\n",
-         {"P5 Version"},
+         {"P5 Version (line 2: \"one\")"},
          [](const TOptions& o) { return o.Version == 0; }},
         {"no section",
          "[Placement]\r\nedCigsNum=1\r\n",
@@ -297,15 +300,82 @@ TEST_F(OptionsTest, SavingKeepsTheRestOfTheFileAndTheOrderOfItsKeys) {
                                     "[options]\r\nmemQuitReasons=old\r\nOldKey=kept\r\n"
                                     "UPDATETIMER=60000\r\n; a comment\r\n"
                                     "[After]\r\nx=1\r\n");
-    const std::string expectedStart = "[Placement]\r\nLeft=10\r\nmaximized=1\r\n\r\n"
+    const std::string expectedStart = "; written by hand\r\n"
+                                      "[Placement]\r\nLeft=10\r\nmaximized=1\r\n"
                                       "[options]\r\nmemQuitReasons=text 65175\r\nOldKey=kept\r\n"
-                                      "UpdateTimer=30000\r\nVersion=1\r\ncbDo72=True\r\n";
+                                      "UpdateTimer=30000\r\n; a comment\r\nVersion=1\r\n"
+                                      "cbDo72=True\r\n";
     EXPECT_EQ(saved.substr(0, expectedStart.size()), expectedStart);
     const std::string expectedEnd = "memLinks=Ashtally Help file (offline),/opt/ashtally/"
                                     "Ashtally.html%0D%0Atext 65177\r\nmemClip=text 65178\r\n"
-                                    "cbHealth=True\r\n\r\n"
-                                    "[After]\r\nx=1\r\n\r\n";
+                                    "cbHealth=True\r\n"
+                                    "[After]\r\nx=1\r\n";
     EXPECT_EQ(saved.substr(saved.size() - expectedEnd.size()), expectedEnd);
+}
+
+// Saving keeps what the program does not understand: an option whose value is still what it
+// was right after loading keeps its line as the file has it (a number no control takes, a
+// text as written by hand, bytes that are no UTF-8, a value that did not read), and so do
+// comments, empty lines, lines before the first section, unknown keys and sections.
+TEST_F(OptionsTest, SavingKeepsWhatItDoesNotUnderstand) {
+    struct Case {
+        const char* Name;
+        std::string Text;
+        std::function<void(TOptions&)> Change; // what the user changed, if anything
+        std::string Head; // the text saved before the keys the file lacked; empty: Text
+        std::string Tail; // the text saved after them
+    };
+    const std::vector<Case> cases{
+        {"a number beyond every control", "[Options]\r\nedCigsNum=99999999999\r\n", {}, {}, {}},
+        {"a number that is no number", "[Options]\r\nedCigsNum=many\r\n", {}, {}, {}},
+        {"a number written another way",
+         "[Options]\r\nedMinCig=05,50\r\nedDaysNum=+7\r\n",
+         {},
+         {},
+         {}},
+        {"a Boolean of another word", "[Options]\r\ncbDo72=maybe\r\nCBYEAR=false\r\n", {}, {}, {}},
+        {"texts no UTF-8 and escapes not the program's",
+         "[Options]\r\nmemStats=caf\xE9 \xFF\xFE 50%\r\nedDo72=%zz%4\r\n",
+         {},
+         {},
+         {}},
+        {"comments, empty lines, what comes before the first section, unknown keys and "
+         "sections",
+         "\xEF\xBB\xBF; mine\r\nloose=1\r\n\r\n[Options]\r\n; about the texts\r\n"
+         "noSuchKey=1\r\n\r\n[Mine]\r\na=b\r\n",
+         {},
+         "\xEF\xBB\xBF; mine\r\nloose=1\r\n\r\n[Options]\r\n; about the texts\r\n"
+         "noSuchKey=1\r\n",
+         "\r\n[Mine]\r\na=b\r\n"},
+        {"a changed value is written the program's way, the rest stays",
+         "[Options]\r\n; count\r\nedCigsNum=99999999999\r\nedDaysNum=+7\r\n",
+         [](TOptions& o) { o.SetInt(oedCigsNum, 250); },
+         "[Options]\r\n; count\r\nedCigsNum=250\r\nedDaysNum=+7\r\n",
+         {}},
+        {"a value put back as it was is no change",
+         "[Options]\r\nedMinCig=05,50\r\n",
+         [](TOptions& o) {
+             o.SetReal(oedMinCig, 6);
+             o.SetReal(oedMinCig, 5.5);
+         },
+         {},
+         {}},
+    };
+    for (const Case& c : cases) {
+        TOptions loaded(strings, "/opt/ashtally");
+        loaded.SetMessageHandler([](const std::string&) {});
+        IniFile ini = IniFile::FromText(c.Text);
+        loaded.LoadFromIni(ini);
+        if (c.Change) {
+            c.Change(loaded);
+        }
+        loaded.SaveToIni(ini);
+        const std::string saved = ini.Text();
+        const std::string head = c.Head.empty() ? c.Text : c.Head;
+        EXPECT_EQ(saved.substr(0, head.size()), head) << c.Name;
+        EXPECT_TRUE(saved.substr(head.size()).starts_with("Version=1\r\n")) << c.Name;
+        EXPECT_TRUE(saved.ends_with("cbHealth=True\r\n" + c.Tail)) << c.Name;
+    }
 }
 
 TEST_F(OptionsTest, RealsFollowTheLocaleAndReadBack) {

@@ -138,7 +138,7 @@ TEST(QuittersFileTest, KeepsLinesItCannotReadAndWritesThemBackUnchanged) {
     WriteQuittersFile(path, read.Quitters, read.UnreadLines, WithSeparator("."));
     EXPECT_EQ(ReadFileBytes(path), "\"User\",\"\",\"38353.5\",\"40\",\"20\",\"1\"\r\n"
                                    "\"Bob\",\"\",\"38000.5\",\"10\",\"20\",\"2.5\"\r\n"
-                                   "\"Extra\",\"\",\"38000\",\"1\",\"1\",\"1\"\r\n"
+                                   "\"Extra\",\"\",\"38000\",\"1\",\"1\",\"1\",\"more\"\r\n"
                                    "\"Ann\",\"ann@x\",\"38353,25\",\"abc\",\"20\",\"1\"\r\n"
                                    "just a name\r\n"
                                    "\"Neg\",\"\",\"38000\",\"20\",\"-5\",\"1\"\r\n"
