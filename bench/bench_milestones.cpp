@@ -137,7 +137,8 @@ std::vector<Expansion> ExpansionsOf(Fixture& fixture) {
         MilestoneState state;
         fixture.Rebuild(state);
         for (const Milestone& row : state.List) {
-            const std::size_t who = std::stoul(row.Who.substr(row.Who.find(' ') + 1));
+            const std::string& name = row.Who;
+            const std::size_t who = std::stoul(name.substr(name.find(' ') + 1));
             expansions.push_back({who, rule.Template, row.When, 1000000});
         }
     }

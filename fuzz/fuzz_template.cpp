@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the template expansion as a Today text, for a quitter whose name is
-// taken from the same bytes. Every outcome must be a text or one of the program's own errors.
+// taken from the same bytes. Every outcome must be a text or one of the program's own errors,
+// and the name is data: "<name>" gives the name exactly, whatever it holds.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -39,6 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ashtally::SetStatistics(context, quitter, now);
         ashtally::ExpandTemplate(context, quitter, text, now);
     } catch (const ashtally::Exception&) {
+    }
+    if (ashtally::ExpandTemplate(context, quitter, "<name>", now) != quitter.Name ||
+        ashtally::ExpandTemplate(context, quitter, "[<NAME>]", now) != "[" + quitter.Name + "]") {
+        __builtin_trap();
     }
     return 0;
 }

@@ -1,8 +1,9 @@
 #include "stats/templates.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
+#include <forward_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -116,6 +117,13 @@ public:
     // to right; makeValue(match) gives the value's text, which must outlive the expansion.
     template <typename MakeValue>
     void PutValues(std::string_view pattern, MakeValue makeValue) {
+        // Most templates hold few of the fixed names: most calls find nothing and change nothing.
+        const bool any = std::any_of(m_pieces.begin(), m_pieces.end(), [&](const Piece& piece) {
+            return !piece.IsValue && ContainsWild(piece.Text, pattern);
+        });
+        if (!any) {
+            return;
+        }
         std::vector<Piece> pieces;
         for (const Piece& piece : m_pieces) {
             std::size_t copied = 0;
@@ -136,7 +144,7 @@ public:
     }
 
     // A value made here, kept for as long as the expansion.
-    std::string_view Keep(std::string value) { return m_values.emplace_back(std::move(value)); }
+    std::string_view Keep(std::string value) { return m_values.emplace_front(std::move(value)); }
 
     // The formulas: the first "<" and the first ">" of the template's pieces enclose the next
     // one, as long as the "<" comes first; each is replaced by its value rounded to a whole
@@ -208,7 +216,8 @@ private:
     }
 
     std::vector<Piece> m_pieces;
-    std::deque<std::string> m_values; // a deque keeps its strings in place as it grows
+    // A list keeps its strings in place as it grows, and costs nothing while empty.
+    std::forward_list<std::string> m_values;
 };
 
 // A value made when the template first asks for it and shared by its later matches.
