@@ -54,7 +54,7 @@ public:
     // call included (so a call nested ten deep reads its text ten times), is a step and one more
     // for every kStepBytes bytes of its text; so is every kStepBytes bytes of text made, read or
     // copied. A placeholder of an ordinary template takes one or two steps, a milestone rebuild
-    // of a thousand quitters with the default texts about a million.
+    // of a thousand quitters with the default texts about a hundred thousand.
     static constexpr std::uint64_t kMaxSteps = 20'000'000;
     static constexpr std::size_t kStepBytes = 32;
 

@@ -19,13 +19,15 @@ void MilestoneList::Clear() {
 }
 
 void MilestoneList::AddMilestone(SharedText name, SharedText email, std::uint8_t level,
-                                 std::string_view text, TDateTime moment) {
-    // Split at the first "|"; each text is copied once, to exactly its own length.
+                                 std::string text, TDateTime moment) {
+    // Split at the first "|"; the long text takes over the expanded text itself.
     const std::size_t bar = text.find('|');
-    std::string shortText(bar == std::string_view::npos ? text : text.substr(0, bar));
-    std::string longText(bar == std::string_view::npos ? text : text.substr(bar + 1));
-    AddMilestone(std::move(name), std::move(email), level, std::move(shortText),
-                 std::move(longText), moment);
+    std::string shortText = bar == std::string::npos ? text : text.substr(0, bar);
+    if (bar != std::string::npos) {
+        text.erase(0, bar + 1);
+    }
+    AddMilestone(std::move(name), std::move(email), level, std::move(shortText), std::move(text),
+                 moment);
 }
 
 void MilestoneList::AddMilestone(SharedText name, SharedText email, std::uint8_t level,

@@ -64,7 +64,7 @@ public:
 
     // Appends a row. The text is an expanded template: what comes before its first "|" becomes
     // the short text and the rest the long text; without a "|" both are the whole text.
-    void AddMilestone(SharedText name, SharedText email, std::uint8_t level, std::string_view text,
+    void AddMilestone(SharedText name, SharedText email, std::uint8_t level, std::string text,
                       TDateTime moment);
     // Appends a row whose two texts are given apart, for texts that are not templates: a "|"
     // in them stays where it is.

@@ -109,26 +109,45 @@ std::string FinishText(std::string text, bool upperCase, bool capitalise,
 // placeholders, and between them the values that fixed placeholders put in. A value is never
 // read again as a placeholder or a formula: whatever a name holds ("<3", "<CigPerDay>",
 // "<spantext>") is shown as it is written.
+// A piece of an expansion: text of the template, or a value put in.
+struct Piece {
+    std::string_view Text;
+    bool IsValue = false;
+};
+
 class Expansion {
 public:
-    explicit Expansion(std::string_view templateText) { m_pieces.push_back({templateText, false}); }
+    // The pieces live in the two lists given, which the expansion uses in turn; the caller may
+    // hand the same two to every expansion, so that they need no memory of their own.
+    Expansion(std::string_view templateText, std::vector<Piece>& pieces, std::vector<Piece>& spare)
+        : m_pieces(&pieces), m_spare(&spare) {
+        m_pieces->assign(1, {templateText, false});
+    }
 
     // Puts a value in place of every match of the pattern in the template's pieces, from left
     // to right; makeValue(match) gives the value's text, which must outlive the expansion.
     template <typename MakeValue>
     void PutValues(std::string_view pattern, MakeValue makeValue) {
-        // Most templates hold few of the fixed names: most calls find nothing and change nothing.
-        const bool any = std::any_of(m_pieces.begin(), m_pieces.end(), [&](const Piece& piece) {
-            return !piece.IsValue && ContainsWild(piece.Text, pattern);
-        });
-        if (!any) {
-            return;
-        }
-        std::vector<Piece> pieces;
-        for (const Piece& piece : m_pieces) {
+        // Most templates hold few of the fixed names: the pieces are made anew only from the
+        // first match on.
+        std::vector<Piece>& pieces = *m_spare;
+        bool matched = false;
+        for (std::size_t i = 0; i < m_pieces->size(); ++i) {
+            const Piece piece = (*m_pieces)[i];
+            std::size_t pos = piece.IsValue ? kNotFound : FindWild(piece.Text, pattern);
+            if (pos == kNotFound) {
+                if (matched) {
+                    pieces.push_back(piece);
+                }
+                continue;
+            }
+            if (!matched) {
+                pieces.assign(m_pieces->begin(),
+                              m_pieces->begin() + static_cast<std::ptrdiff_t>(i));
+                matched = true;
+            }
             std::size_t copied = 0;
-            for (std::size_t pos = piece.IsValue ? kNotFound : FindWild(piece.Text, pattern);
-                 pos != kNotFound; pos = FindWild(piece.Text, pattern, copied)) {
+            for (; pos != kNotFound; pos = FindWild(piece.Text, pattern, copied)) {
                 const std::size_t length = WildMatchLength(piece.Text, pattern, pos);
                 if (pos > copied) {
                     pieces.push_back({piece.Text.substr(copied, pos - copied), false});
@@ -137,10 +156,12 @@ public:
                 copied = pos + length;
             }
             if (copied < piece.Text.size()) {
-                pieces.push_back({piece.Text.substr(copied), piece.IsValue});
+                pieces.push_back({piece.Text.substr(copied), false});
             }
         }
-        m_pieces = std::move(pieces);
+        if (matched) {
+            std::swap(m_pieces, m_spare);
+        }
     }
 
     // A value made here, kept for as long as the expansion.
@@ -154,7 +175,7 @@ public:
     std::string Finish(TFormulaParser& parser) {
         std::string out;
         std::size_t size = 0;
-        for (const Piece& piece : m_pieces) {
+        for (const Piece& piece : *m_pieces) {
             size += piece.Text.size();
         }
         out.reserve(size);
@@ -162,27 +183,23 @@ public:
         for (;;) {
             const Place open = Find('<', pos);
             const Place close = Find('>', pos);
-            if (open.Piece == m_pieces.size() || close.Piece == m_pieces.size() || close < open) {
+            if (open.Piece == m_pieces->size() || close.Piece == m_pieces->size() || close < open) {
                 break;
             }
             AppendUpTo(out, pos, open);
             if (open.Piece != close.Piece) {
                 throw ECalculate::SyntaxError();
             }
-            const std::string_view code = m_pieces[open.Piece].Text;
+            const std::string_view code = (*m_pieces)[open.Piece].Text;
             parser.SetExpression(code.substr(open.Offset + 1, close.Offset - open.Offset - 1));
             AppendInteger(out, RoundHalfEven(parser.Calculate()));
             pos = {close.Piece, close.Offset + 1};
         }
-        AppendUpTo(out, pos, {m_pieces.size(), 0});
+        AppendUpTo(out, pos, {m_pieces->size(), 0});
         return out;
     }
 
 private:
-    struct Piece {
-        std::string_view Text;
-        bool IsValue = false;
-    };
     // A place in the pieces: a piece and an offset in it.
     struct Place {
         std::size_t Piece = 0;
@@ -193,8 +210,8 @@ private:
     // The first place of the character in the template's pieces from pos on; Piece is the
     // number of pieces when there is none.
     Place Find(char c, Place pos) const {
-        for (; pos.Piece < m_pieces.size(); ++pos.Piece, pos.Offset = 0) {
-            const Piece& piece = m_pieces[pos.Piece];
+        for (; pos.Piece < m_pieces->size(); ++pos.Piece, pos.Offset = 0) {
+            const Piece& piece = (*m_pieces)[pos.Piece];
             if (piece.IsValue) {
                 continue;
             }
@@ -203,19 +220,20 @@ private:
                 return {pos.Piece, found};
             }
         }
-        return {m_pieces.size(), 0};
+        return {m_pieces->size(), 0};
     }
 
     void AppendUpTo(std::string& out, Place from, Place to) const {
         for (; from.Piece < to.Piece; ++from.Piece, from.Offset = 0) {
-            out.append(m_pieces[from.Piece].Text.substr(from.Offset));
+            out.append((*m_pieces)[from.Piece].Text.substr(from.Offset));
         }
-        if (to.Piece < m_pieces.size()) {
-            out.append(m_pieces[to.Piece].Text.substr(from.Offset, to.Offset - from.Offset));
+        if (to.Piece < m_pieces->size()) {
+            out.append((*m_pieces)[to.Piece].Text.substr(from.Offset, to.Offset - from.Offset));
         }
     }
 
-    std::vector<Piece> m_pieces;
+    std::vector<Piece>* m_pieces;
+    std::vector<Piece>* m_spare;
     // A list keeps its strings in place as it grows, and costs nothing while empty.
     std::forward_list<std::string> m_values;
 };
@@ -350,7 +368,10 @@ std::string ExpandTemplate(const StatsContext& context, const Quitter& quitter,
                            std::string_view templateText, TDateTime moment) {
     // The formulas of one text share one budget of work.
     const TFormulaParser::BudgetPeriod budget(context.Parser);
-    Expansion expansion(templateText);
+    // Lists that serve every expansion of the thread: a rebuild makes a few hundred thousand.
+    thread_local std::vector<Piece> pieces;
+    thread_local std::vector<Piece> spare;
+    Expansion expansion(templateText, pieces, spare);
     // The fixed names, in this order, each one's text made only when the template uses it.
     expansion.PutValues("<name>",
                         [&quitter](std::string_view) -> std::string_view { return quitter.Name; });

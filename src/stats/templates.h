@@ -14,9 +14,12 @@ namespace ashtally {
 // "<moneysaved>", "<spantext>", "<spanshorttext>", "<lifetext>" and the masked span and life
 // texts) are replaced first, in that order and without regard to case; every other "<...>" is
 // then a formula over the statistics variables, replaced by its value rounded to a whole number
-// (halves to even). The variables must have been set for the same quitter and moment first
-// (SetQuitterVariables, SetDateVariables, CalcMoneySaved). An error of the evaluator leaves
-// ExpandTemplate unchanged; there is no partial result.
+// (halves to even). What a fixed placeholder puts in is data, never read again as a placeholder
+// or a formula: a name such as "Bob <3" or "<CigPerDay>" is shown as written, and brackets of
+// the template around such a value enclose no formula (a syntax error). The formulas of one
+// expansion share one budget of the evaluator. The variables must have been set for the same
+// quitter and moment first (SetQuitterVariables, SetDateVariables, CalcMoneySaved). An error of
+// the evaluator leaves ExpandTemplate unchanged; there is no partial result.
 std::string ExpandTemplate(const StatsContext& context, const Quitter& quitter,
                            std::string_view text, TDateTime moment);
 

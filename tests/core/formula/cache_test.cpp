@@ -93,6 +93,17 @@ TEST_F(FormulaCache, ArgumentsOfBuiltInCallsAreCachedUnderTheirOwnText) {
     EXPECT_EQ(Count(), 1);
 }
 
+// A hundred entries of a formula of megabytes would hold as many megabytes: no formula a
+// person writes is that long, and none that long is kept.
+TEST_F(FormulaCache, AFormulaLongerThanAnyAPersonWritesIsNotKept) {
+    const std::string padded =
+        std::string(kCounter) + std::string(TFormulaParser::kMaxCachedLength, ' ');
+    EXPECT_EQ(Eval(padded), 1);
+    EXPECT_EQ(Eval(padded), 2);
+    EXPECT_EQ(Eval(padded.substr(0, TFormulaParser::kMaxCachedLength)), 3);
+    EXPECT_EQ(Eval(padded.substr(0, TFormulaParser::kMaxCachedLength)), 3);
+}
+
 TEST_F(FormulaCache, TextFormulasAreNeverCached) {
     parser.SetStrVar("T", "");
     parser.SetExpression("T = T + 'a'");
