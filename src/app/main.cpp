@@ -4,6 +4,9 @@
 #include <QIcon>
 #include <QSessionManager>
 
+#include <cstring>
+#include <iostream>
+
 #include "app/application.h"
 #include "app/errorreporter.h"
 #include "app/shutdownsignals.h"
@@ -30,11 +33,20 @@ QIcon ProgramIcon() {
 int main(int argc, char** argv) {
     using namespace ashtally;
 
+    // Answered before the application object exists, so it needs no display and opens nothing.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "ashtally " ASHTALLY_VERSION "\n";
+            return 0;
+        }
+    }
+
     Application app(argc, argv);
     Application::setApplicationName(QStringLiteral("Ashtally"));
     Application::setApplicationDisplayName(QStringLiteral("Ashtally"));
     Application::setApplicationVersion(QStringLiteral(ASHTALLY_VERSION));
-    Application::setDesktopFileName(QStringLiteral("ashtally"));
+    // The application id: the desktop entry, the icon and the metainfo are named after it.
+    Application::setDesktopFileName(QStringLiteral("org.ashtally.Ashtally"));
     Application::setWindowIcon(ProgramIcon());
     // Messages no handler dealt with appear in an error box.
     MessageBoxReporter messageBox;
