@@ -347,6 +347,14 @@ The quit-smoking resources this program links to had no part in making it; they 
 
 Οι πηγές βοήθειας για τη διακοπή του καπνίσματος στις οποίες παραπέμπει το πρόγραμμα δεν πήραν μέρος στη δημιουργία του· αναφέρονται επειδή η βοήθειά τους έχει σημάνει πολλά για πολλούς ανθρώπους που έκοψαν το τσιγάρο.</translation>
     </message>
+    <message>
+        <source>Licence:</source>
+        <translation>Άδεια χρήσης:</translation>
+    </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>Γενική Άδεια Δημόσιας Χρήσης GNU, έκδοση 3 ή νεότερη</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::Application</name>

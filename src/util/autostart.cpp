@@ -323,7 +323,7 @@ void WriteAutostartEntry(const std::string& programPath, const EnvironmentLookup
                               "Exec=" +
                               QuoteExecProgram(programPath) +
                               "\n"
-                              "Icon=ashtally\n"
+                              "Icon=org.ashtally.Ashtally\n"
                               "Terminal=false\n"
                               "X-GNOME-Autostart-enabled=true\n";
     try {

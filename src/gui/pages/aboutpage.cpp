@@ -34,6 +34,11 @@ AboutPage::AboutPage(QWidget* parent) : NotebookPage(parent) {
     LinkTranslator = new LinkLabel(this);
     LinkTranslator->setObjectName(QStringLiteral("LinkTranslator"));
 
+    lblLicence = new QLabel(tr("Licence:"), this);
+    lblLicence->setObjectName(QStringLiteral("lblLicence"));
+    LinkLicence = new LinkLabel(this);
+    LinkLicence->setObjectName(QStringLiteral("LinkLicence"));
+
     memDisclaimer = new QPlainTextEdit(this);
     memDisclaimer->setObjectName(QStringLiteral("memDisclaimer"));
     memDisclaimer->setReadOnly(true);
@@ -48,6 +53,8 @@ AboutPage::AboutPage(QWidget* parent) : NotebookPage(parent) {
     credits->addWidget(Label5, 1, 0);
     credits->addWidget(lblTranslator, 1, 1);
     credits->addWidget(LinkTranslator, 1, 2);
+    credits->addWidget(lblLicence, 2, 0);
+    credits->addWidget(LinkLicence, 2, 1, 1, 2);
     credits->setColumnStretch(3, 1);
     credits->setHorizontalSpacing(12);
 
@@ -65,6 +72,8 @@ void AboutPage::SetTexts() {
     LinkProgrammer->SetLink(tr("Project page"), QStringLiteral("https://ashtally.invalid/"));
     lblTranslator->setText(tr("The Ashtally developers"));
     LinkTranslator->SetLink(tr("Write to us"), QStringLiteral("mailto:hello@ashtally.invalid"));
+    LinkLicence->SetLink(tr("GNU General Public License, version 3 or later"),
+                         QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html"));
     memDisclaimer->setPlainText(
         tr("Ashtally is offered in the hope that it helps you stay quit. It comes without any "
            "warranty: its authors take no responsibility for any harm or loss that may come from "
