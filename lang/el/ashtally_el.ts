@@ -748,6 +748,10 @@ The quit-smoking resources this program links to had no part in making it; they 
         <source>Health</source>
         <translation>Υγεία</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Σελίδες</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::TMainForm</name>
@@ -808,6 +812,29 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Show milestone window</source>
         <translation>Προβολή παραθύρου εορτής</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::TrayController</name>
+    <message>
+        <source>%1 — not quit yet</source>
+        <translation>%1 — δεν έχω κόψει ακόμα</translation>
+    </message>
+    <message>
+        <source>%1 — 1 hour quit</source>
+        <translation>%1 — 1 ώρα χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1 — %2 hours quit</source>
+        <translation>%1 — %2 ώρες χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1 — 1 day quit</source>
+        <translation>%1 — 1 ημέρα χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1 — %2 days quit</source>
+        <translation>%1 — %2 ημέρες χωρίς τσιγάρο</translation>
     </message>
 </context>
 </TS>

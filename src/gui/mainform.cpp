@@ -1,10 +1,12 @@
 #include "gui/mainform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include "gui/announcer.h"
 #include "gui/errordisplay.h"
 #include "gui/guard.h"
+#include "gui/linklabel.h"
 #include "gui/longhints.h"
 #include "gui/maincontext.h"
 #include "gui/optionbinding.h"
@@ -156,6 +159,37 @@ void TMainForm::BuildWindow() {
 
     Announce = new Announcer(*this, context);
     Tray = new TrayController(*this, context);
+    AddShortcuts();
+}
+
+// The keys that work wherever the focus is in the window.
+void TMainForm::AddShortcuts() {
+    const auto add = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    // Quitting saves, as closing the window does.
+    add("ActionQuit", {QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        [this] { close(); });
+    add("ActionHelp", {QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)},
+        [this] { Guard([this] { OpenHelp(); }); });
+    // Through every side-bar item of both groups, going round at the ends.
+    add("ActionNextPage", {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        [this] { Side->SelectNext(1); });
+    add("ActionPreviousPage", {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        [this] { Side->SelectNext(-1); });
+}
+
+QString TMainForm::HelpFile() const {
+    return QString::fromStdString(m_program.HelpFolder()) + QStringLiteral("Ashtally.html");
+}
+
+void TMainForm::OpenHelp() {
+    LinkLabel::OpenTarget(HelpFile());
 }
 
 // What one page or helper needs of another goes through here: the shared sources of the
@@ -227,21 +261,25 @@ void TMainForm::FormCreate() {
 
 void TMainForm::RestorePlacement() {
     Guard([this] {
-        if (m_optionsUnreadable) {
-            resize(kDesignedWidth, kDesignedHeight);
-            return;
-        }
-        const IniFile ini(OptionsFile());
-        const auto geometry = ini.ReadString(kPlacementSection, kGeometryKey);
-        if (geometry &&
-            restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*geometry)))) {
-            return;
+        // Never smaller than the pages need, so no text is ever cut: 500 x 400 at the least,
+        // more where the texts, the language or the scale factor ask for it.
+        setMinimumSize(QSize(500, 400).expandedTo(minimumSizeHint()));
+        const QSize designed = QSize(kDesignedWidth, kDesignedHeight).expandedTo(minimumSize());
+        if (!m_optionsUnreadable) {
+            const IniFile ini(OptionsFile());
+            const auto geometry = ini.ReadString(kPlacementSection, kGeometryKey);
+            if (geometry &&
+                restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*geometry)))) {
+                // A placement saved under other fonts or another scale may be too small now.
+                resize(size().expandedTo(minimumSize()));
+                return;
+            }
         }
         // No placement yet: the designed size, centred on the screen.
-        resize(kDesignedWidth, kDesignedHeight);
+        resize(designed);
         if (const QScreen* screen = this->screen()) {
             const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(kDesignedWidth / 2, kDesignedHeight / 2));
+            move(area.center() - QPoint(designed.width() / 2, designed.height() / 2));
         }
     });
 }
@@ -256,8 +294,8 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::FormShow() {
     About->SetTexts();
-    // Never smaller than the pages need, so no text is ever cut; 500 x 400 at the least.
-    setMinimumSize(QSize(500, 400).expandedTo(minimumSizeHint()));
+    // The About texts are in now; the window grows if they need more room.
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
     Buddies->StartFocusTracking();
     // A broken Today template is reported, and the picture and the rest still come.
     Guard([this] { Today->TimerTimer(); });

@@ -105,6 +105,10 @@ public:
     void ApplyOptions();
     // Puts every option back to its default but the quit reasons.
     void buttonSetDefClick();
+    // The offline help page, and showing it (F1).
+    QString HelpFile() const;
+    void OpenHelp();
+
     // Shows the item's page and caption and lets the page bring itself up to date.
     void SideBarChangeSelectedItem(int page, const QString& caption, const QString& marker);
 
@@ -118,6 +122,7 @@ protected:
 
 private:
     void BuildWindow();
+    void AddShortcuts();
     void ConnectPages();
     void FormCreate();
     void FormShow();
