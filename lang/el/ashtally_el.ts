@@ -316,14 +316,6 @@ I&apos;ve saved &lt;lifetext&gt; of my life.<byte value="xd"/>
 <context>
     <name>ashtally::AboutPage</name>
     <message>
-        <source>Programming:</source>
-        <translation>Προγραμματισμός:</translation>
-    </message>
-    <message>
-        <source>English translation:</source>
-        <translation>Ελληνική έκδοση:</translation>
-    </message>
-    <message>
         <source>The Ashtally developers</source>
         <translation>Οι δημιουργοί του Ashtally</translation>
     </message>
@@ -348,12 +340,24 @@ The quit-smoking resources this program links to had no part in making it; they 
 Οι πηγές βοήθειας για τη διακοπή του καπνίσματος στις οποίες παραπέμπει το πρόγραμμα δεν πήραν μέρος στη δημιουργία του· αναφέρονται επειδή η βοήθειά τους έχει σημάνει πολλά για πολλούς ανθρώπους που έκοψαν το τσιγάρο.</translation>
     </message>
     <message>
-        <source>Licence:</source>
-        <translation>Άδεια χρήσης:</translation>
-    </message>
-    <message>
         <source>GNU General Public License, version 3 or later</source>
         <translation>Γενική Άδεια Δημόσιας Χρήσης GNU, έκδοση 3 ή νεότερη</translation>
+    </message>
+    <message>
+        <source>&amp;Programming:</source>
+        <translation>&amp;Προγραμματισμός:</translation>
+    </message>
+    <message>
+        <source>&amp;English translation:</source>
+        <translation>&amp;Ελληνική έκδοση:</translation>
+    </message>
+    <message>
+        <source>&amp;Licence:</source>
+        <translation>Ά&amp;δεια χρήσης:</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Αποποίηση ευθύνης</translation>
     </message>
 </context>
 <context>
@@ -366,47 +370,55 @@ The quit-smoking resources this program links to had no part in making it; they 
 <context>
     <name>ashtally::BuddiesPage</name>
     <message>
-        <source>Name:</source>
-        <translation>Όνομα (γενική κλίση):</translation>
+        <source>&amp;Name:</source>
+        <translation>Ό&amp;νομα (γενική κλίση):</translation>
     </message>
     <message>
-        <source>Quit date:</source>
-        <translation>Ημέρα κοψίματος:</translation>
+        <source>&amp;Quit date:</source>
+        <translation>Ημέρα &amp;κοψίματος:</translation>
     </message>
     <message>
-        <source>Cigaretes smoked each day:</source>
-        <translation>Τσιγάρα που κάπνιζε την ημέρα:</translation>
+        <source>Cigaretes smoked &amp;each day:</source>
+        <translation>Τσιγάρα που κάπνιζε την &amp;ημέρα:</translation>
     </message>
     <message>
-        <source>Cigaretes per pack:</source>
-        <translation>Τσιγάρα ανά πακέτο:</translation>
+        <source>Cigaretes &amp;per pack:</source>
+        <translation>Τσιγάρα ανά &amp;πακέτο:</translation>
     </message>
     <message>
-        <source>Cost of each pack:</source>
-        <translation>Τιμή πακέτου:</translation>
+        <source>C&amp;ost of each pack:</source>
+        <translation>&amp;Τιμή πακέτου:</translation>
     </message>
     <message>
-        <source>E-mail:</source>
-        <translation>E-mail:</translation>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;mail:</translation>
     </message>
     <message>
-        <source>Add quit buddy</source>
-        <translation>Νέος φίλος/η</translation>
+        <source>Quit time</source>
+        <translation>Ώρα κοψίματος</translation>
     </message>
     <message>
-        <source>Remove from list</source>
-        <translation>Αφαίρεση από λίστα</translation>
+        <source>Quitters</source>
+        <translation>Άτομα</translation>
+    </message>
+    <message>
+        <source>&amp;Add quit buddy</source>
+        <translation>Νέος &amp;φίλος/η</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from list</source>
+        <translation>&amp;Αφαίρεση από λίστα</translation>
     </message>
 </context>
 <context>
     <name>ashtally::EmailPage</name>
     <message>
-        <source>Milestones to celebrate today:</source>
-        <translation>Γιορτές φίλων σήμερα</translation>
+        <source>&amp;Milestones to celebrate today:</source>
+        <translation>&amp;Γιορτές φίλων σήμερα</translation>
     </message>
     <message>
-        <source>Prepare selected email</source>
-        <translation>Προετοιμασία e-mail</translation>
+        <source>&amp;Prepare selected email</source>
+        <translation>&amp;Προετοιμασία e-mail</translation>
     </message>
 </context>
 <context>
@@ -571,52 +583,56 @@ The quit-smoking resources this program links to had no part in making it; they 
 <context>
     <name>ashtally::MilestoneOptionsPage</name>
     <message>
-        <source>First 72 hours not smoked</source>
-        <translation>Πρώτες 72 ώρες:</translation>
-    </message>
-    <message>
-        <source>Cigarettes not smoked, every:</source>
-        <translation>Τσιγάρα που αποφεύχθηκαν, ανά:</translation>
-    </message>
-    <message>
-        <source>Money saved, each:</source>
-        <translation>Χρήματα που δεν ξοδέψαμε, ανα:</translation>
-    </message>
-    <message>
-        <source>interest rate %</source>
-        <translation>επιτόκιο %</translation>
-    </message>
-    <message>
-        <source>Life saved, every:</source>
-        <translation>Ζωή κερδισμένη, ανά:</translation>
-    </message>
-    <message>
         <source>days</source>
         <translation>ημέρες</translation>
     </message>
     <message>
-        <source>Min/cig not smoked:</source>
-        <translation>Λεπτά κέρδος/τσιγ.:</translation>
+        <source>&amp;First 72 hours not smoked</source>
+        <translation>&amp;Πρώτες 72 ώρες:</translation>
     </message>
     <message>
-        <source>Days quit, every:</source>
-        <translation>Ανά ημέρες χωρίς τσιγάρο:</translation>
+        <source>&amp;Cigarettes not smoked, every:</source>
+        <translation>&amp;Τσιγάρα που αποφεύχθηκαν, ανά:</translation>
     </message>
     <message>
-        <source>Months quit, every:</source>
-        <translation>Ανά μήνες χωρίς τσιγάρο:</translation>
+        <source>&amp;Money saved, each:</source>
+        <translation>&amp;Χρήματα που δεν ξοδέψαμε, ανα:</translation>
     </message>
     <message>
-        <source>Annual quit date</source>
-        <translation>Ανά έτος:</translation>
+        <source>&amp;interest rate %</source>
+        <translation>επιτό&amp;κιο %</translation>
     </message>
     <message>
-        <source>Set Defaults</source>
-        <translation>Χρησιμοποίηση προεπιλογών</translation>
+        <source>&amp;Life saved, every:</source>
+        <translation>&amp;Ζωή κερδισμένη, ανά:</translation>
     </message>
     <message>
-        <source>Health milestones</source>
-        <translation>Γιορτές υγείας</translation>
+        <source>Min/cig not smo&amp;ked:</source>
+        <translation>&amp;Λεπτά κέρδος/τσιγ.:</translation>
+    </message>
+    <message>
+        <source>&amp;Days quit, every:</source>
+        <translation>Ανά &amp;ημέρες χωρίς τσιγάρο:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nths quit, every:</source>
+        <translation>Ανά &amp;μήνες χωρίς τσιγάρο:</translation>
+    </message>
+    <message>
+        <source>&amp;Annual quit date</source>
+        <translation>&amp;Ανά έτος:</translation>
+    </message>
+    <message>
+        <source>&amp;Health milestones</source>
+        <translation>Γιορτές &amp;υγείας</translation>
+    </message>
+    <message>
+        <source>&amp;Set Defaults</source>
+        <translation>Χρησιμοποίηση π&amp;ροεπιλογών</translation>
+    </message>
+    <message>
+        <source>%1: text</source>
+        <translation>%1: κείμενο</translation>
     </message>
 </context>
 <context>
@@ -635,29 +651,40 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::MilestonesPage</name>
+    <message>
+        <source>Milestones</source>
+        <translation>Γιορτές</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::ProgramOptionsPage</name>
     <message>
-        <source>Run on startup</source>
-        <translation>Άνοιγμα εφαρμογής με κάθε σύνδεση</translation>
+        <source>&amp;Run on startup</source>
+        <translation>Άνοιγμα εφαρμογής με κάθε &amp;σύνδεση</translation>
     </message>
     <message>
-        <source>Today page text:</source>
-        <translation>Κείμενο υποδοχής:</translation>
+        <source>&amp;Today page text:</source>
+        <translation>Κείμενο &amp;υποδοχής:</translation>
     </message>
     <message>
-        <source>Links:</source>
-        <translation>Ιστοσελίδες:</translation>
+        <source>&amp;Links:</source>
+        <translation>&amp;Ιστοσελίδες:</translation>
     </message>
     <message>
-        <source>Clipboard text:</source>
-        <translation>Κείμενο για επικόλληση στο πρόχειρο:</translation>
+        <source>&amp;Clipboard text:</source>
+        <translation>Κείμενο για επικόλληση στο &amp;πρόχειρο:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
     </message>
 </context>
 <context>
     <name>ashtally::QuitReasonsPage</name>
     <message>
-        <source>Why I have quit smoking:</source>
-        <translation>Γιατί έκοψα το κάπνισμα:</translation>
+        <source>&amp;Why I have quit smoking:</source>
+        <translation>&amp;Γιατί έκοψα το κάπνισμα:</translation>
     </message>
 </context>
 <context>
@@ -760,14 +787,6 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Σήμερα</translation>
     </message>
     <message>
-        <source>Try again</source>
-        <translation>Νέα προσπάθεια</translation>
-    </message>
-    <message>
-        <source>Quit without saving</source>
-        <translation>Έξοδος χωρίς αποθήκευση</translation>
-    </message>
-    <message>
         <source>the quitters (%1)</source>
         <translation>όσοι έκοψαν το κάπνισμα (%1)</translation>
     </message>
@@ -787,6 +806,14 @@ The quit-smoking resources this program links to had no part in making it; they 
         <source>The program ends without saving; what changed since it started is lost:</source>
         <translation>Το πρόγραμμα τερματίζεται χωρίς αποθήκευση· ό,τι άλλαξε από την εκκίνησή του χάνεται:</translation>
     </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Νέα προσπάθεια</translation>
+    </message>
+    <message>
+        <source>&amp;Quit without saving</source>
+        <translation>Έ&amp;ξοδος χωρίς αποθήκευση</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::TMileForm</name>
@@ -795,23 +822,31 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Συγχαρητήρια!</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Κλείσιμο</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Κλείσιμο</translation>
     </message>
 </context>
 <context>
     <name>ashtally::TodayPage</name>
     <message>
-        <source>Copy text to clipboard</source>
-        <translation>Επικόλληση στο πρόχειρο</translation>
+        <source>Copy &amp;text to clipboard</source>
+        <translation>Επικόλληση στο &amp;πρόχειρο</translation>
     </message>
     <message>
-        <source>Copy statistics to clipboard</source>
-        <translation>Αντιγραφή στο πρόχειρο</translation>
+        <source>&amp;Copy statistics to clipboard</source>
+        <translation>&amp;Αντιγραφή στο πρόχειρο</translation>
     </message>
     <message>
-        <source>Show milestone window</source>
-        <translation>Προβολή παραθύρου εορτής</translation>
+        <source>Show &amp;milestone window</source>
+        <translation>Προβολή παραθύρου &amp;εορτής</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Στατιστικά</translation>
+    </message>
+    <message>
+        <source>Whose statistics</source>
+        <translation>Στατιστικά του ατόμου</translation>
     </message>
 </context>
 <context>

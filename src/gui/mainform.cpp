@@ -87,8 +87,8 @@ TMainForm::TMainForm(ProgramObjects& program, QWidget* parent)
     ConnectPages();
     AskAfterFailedSave = [this](const QString& message) {
         QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::NoButton, this);
-        QPushButton* tryAgain = box.addButton(tr("Try again"), QMessageBox::AcceptRole);
-        QPushButton* quit = box.addButton(tr("Quit without saving"), QMessageBox::DestructiveRole);
+        QPushButton* tryAgain = box.addButton(tr("&Try again"), QMessageBox::AcceptRole);
+        QPushButton* quit = box.addButton(tr("&Quit without saving"), QMessageBox::DestructiveRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(tryAgain);
         box.exec();
@@ -262,7 +262,9 @@ void TMainForm::FormCreate() {
 void TMainForm::RestorePlacement() {
     Guard([this] {
         // Never smaller than the pages need, so no text is ever cut: 500 x 400 at the least,
-        // more where the texts, the language or the scale factor ask for it.
+        // more where the texts, the language or the scale factor ask for it. The pages not shown
+        // yet take their style's fonts and sizes first.
+        ensurePolished();
         setMinimumSize(QSize(500, 400).expandedTo(minimumSizeHint()));
         const QSize designed = QSize(kDesignedWidth, kDesignedHeight).expandedTo(minimumSize());
         if (!m_optionsUnreadable) {
@@ -284,6 +286,19 @@ void TMainForm::RestorePlacement() {
     });
 }
 
+bool TMainForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // A page shown for the first time (or a text that grew) can need more room than the window
+    // had: the window's least size follows, and the window grows with it.
+    if (event->type() == QEvent::LayoutRequest && m_shown) {
+        const QSize least = minimumSize().expandedTo(minimumSizeHint());
+        if (least != minimumSize()) {
+            setMinimumSize(least);
+        }
+    }
+    return handled;
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_shown) {
@@ -294,7 +309,9 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 void TMainForm::FormShow() {
     About->SetTexts();
-    // The About texts are in now; the window grows if they need more room.
+    // The About texts are in now; the window grows if they need more room. The page is hidden,
+    // so the page area is told by hand that its needs may have changed.
+    Notebook->updateGeometry();
     setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
     Buddies->StartFocusTracking();
     // A broken Today template is reported, and the picture and the rest still come.

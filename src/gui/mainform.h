@@ -117,6 +117,7 @@ signals:
     void finished(bool saved);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

@@ -1,6 +1,7 @@
 #include "gui/milestonesmodel.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -19,13 +20,8 @@ namespace ashtally {
 
 namespace {
 
-// Text drawn on the pastel fills. The fills stay light whatever the desktop's colour scheme,
-// so the text on them is always dark, never the palette's own (possibly light) text colour.
-const QColor kTextColour(0, 0, 0);
-const QColor kPassedColour(128, 128, 128);
-
-// Draws a line along the bottom of every cell, so that rows read as a grid; the row is one
-// pixel taller to make room for it.
+// Draws a line along the bottom of every cell, in the list's grid colour, so that rows read as
+// a grid; the row is one pixel taller to make room for it.
 class GridLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -34,7 +30,9 @@ public:
                const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
         painter->save();
-        painter->setPen(option.palette.color(QPalette::Mid));
+        const auto* model = qobject_cast<const MilestonesModel*>(index.model());
+        painter->setPen(model != nullptr ? model->Colours().Grid
+                                         : option.palette.color(QPalette::Mid));
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         painter->restore();
     }
@@ -88,7 +86,8 @@ QDateTime ToQDateTimeOrNull(TDateTime moment) {
 
 MilestonesModel::MilestonesModel(const MilestoneList& list, const Clock& clock,
                                  std::function<std::string()> userName, QObject* parent)
-    : QAbstractTableModel(parent), m_list(list), m_clock(clock), m_userName(std::move(userName)) {
+    : QAbstractTableModel(parent), m_list(list), m_clock(clock), m_userName(std::move(userName)),
+      m_colours(MilestoneColours::From(QGuiApplication::palette())) {
     m_plain.setBold(false);
     m_plain.setItalic(false);
     m_bold.setBold(true);
@@ -132,9 +131,10 @@ QVariant MilestonesModel::data(const QModelIndex& index, int role) const {
             return {};
         }
     case Qt::BackgroundRole:
-        return LevelColour(milestone.Level);
+        return m_colours.Fill[LevelSlot(milestone.Level)];
     case Qt::ForegroundRole:
-        return m_clock.Now() > milestone.When ? kPassedColour : kTextColour;
+        return m_clock.Now() > milestone.When ? m_colours.Passed[LevelSlot(milestone.Level)]
+                                              : m_colours.Text[LevelSlot(milestone.Level)];
     case Qt::FontRole:
         return StyleFont(row, index.column());
     case Qt::ToolTipRole:
@@ -213,18 +213,15 @@ QString MilestonesModel::HintText(int row) const {
            QStringLiteral("\n\n") + QString::fromStdString(milestone.LongText);
 }
 
-QColor MilestonesModel::LevelColour(int level) {
-    switch (level) {
-    case 1:
-        return {200, 249, 219};
-    case 2:
-        return {200, 249, 247};
-    case 3:
-        return {249, 227, 200};
-    case 4:
-        return {199, 203, 250};
-    default:
-        return {255, 255, 255};
+std::size_t MilestonesModel::LevelSlot(int level) {
+    return level >= 1 && level < MilestoneColours::kLevels ? static_cast<std::size_t>(level) : 0;
+}
+
+void MilestonesModel::SetPalette(const QPalette& palette) {
+    m_colours = MilestoneColours::From(palette);
+    if (!m_list.Empty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
     }
 }
 

@@ -86,37 +86,37 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
     EXPECT_EQ(Title(), "Σήμερα");
 
     const std::vector<std::pair<const char*, QString>> controls{
-        {"ButtonShowMilestoneWin", "Προβολή παραθύρου εορτής"},
-        {"ButtonCopyStats", "Αντιγραφή στο πρόχειρο"},
-        {"LabelMilesToCeleb", "Γιορτές φίλων σήμερα"},
-        {"ButtonPrepareEmails", "Προετοιμασία e-mail"},
+        {"ButtonShowMilestoneWin", "Προβολή παραθύρου &εορτής"},
+        {"ButtonCopyStats", "&Αντιγραφή στο πρόχειρο"},
+        {"LabelMilesToCeleb", "&Γιορτές φίλων σήμερα"},
+        {"ButtonPrepareEmails", "&Προετοιμασία e-mail"},
         {"Label1", "Ιστοσελίδες:"},
-        {"LabelName", "Όνομα (γενική κλίση):"},
-        {"LabelQuitDate", "Ημέρα κοψίματος:"},
-        {"LabeCigPerDay", "Τσιγάρα που κάπνιζε την ημέρα:"},
-        {"LabelCigPerPack", "Τσιγάρα ανά πακέτο:"},
-        {"LabelCostPerPack", "Τιμή πακέτου:"},
-        {"LabelEmail", "E-mail:"},
-        {"ButtonAdd", "Νέος φίλος/η"},
-        {"ButtonRemove", "Αφαίρεση από λίστα"},
-        {"cbDo72", "Πρώτες 72 ώρες:"},
-        {"cbDoCigs", "Τσιγάρα που αποφεύχθηκαν, ανά:"},
-        {"cbMoney", "Χρήματα που δεν ξοδέψαμε, ανα:"},
-        {"Label8", "επιτόκιο %"},
-        {"cbLife", "Ζωή κερδισμένη, ανά:"},
+        {"LabelName", "Ό&νομα (γενική κλίση):"},
+        {"LabelQuitDate", "Ημέρα &κοψίματος:"},
+        {"LabeCigPerDay", "Τσιγάρα που κάπνιζε την &ημέρα:"},
+        {"LabelCigPerPack", "Τσιγάρα ανά &πακέτο:"},
+        {"LabelCostPerPack", "&Τιμή πακέτου:"},
+        {"LabelEmail", "E-&mail:"},
+        {"ButtonAdd", "Νέος &φίλος/η"},
+        {"ButtonRemove", "&Αφαίρεση από λίστα"},
+        {"cbDo72", "&Πρώτες 72 ώρες:"},
+        {"cbDoCigs", "&Τσιγάρα που αποφεύχθηκαν, ανά:"},
+        {"cbMoney", "&Χρήματα που δεν ξοδέψαμε, ανα:"},
+        {"Label8", "επιτό&κιο %"},
+        {"cbLife", "&Ζωή κερδισμένη, ανά:"},
         {"Label7", "ημέρες"},
-        {"Label6", "Λεπτά κέρδος/τσιγ.:"},
-        {"cbDays", "Ανά ημέρες χωρίς τσιγάρο:"},
-        {"cbMonths", "Ανά μήνες χωρίς τσιγάρο:"},
-        {"cbYear", "Ανά έτος:"},
-        {"buttonSetDef", "Χρησιμοποίηση προεπιλογών"},
-        {"cbRunStartup", "Άνοιγμα εφαρμογής με κάθε σύνδεση"},
-        {"Label11", "Κείμενο υποδοχής:"},
-        {"Label2", "Ιστοσελίδες:"},
-        {"Label12", "Κείμενο για επικόλληση στο πρόχειρο:"},
-        {"Label13", "Γιατί έκοψα το κάπνισμα:"},
-        {"Label4", "Προγραμματισμός:"},
-        {"Label5", "Ελληνική έκδοση:"},
+        {"Label6", "&Λεπτά κέρδος/τσιγ.:"},
+        {"cbDays", "Ανά &ημέρες χωρίς τσιγάρο:"},
+        {"cbMonths", "Ανά &μήνες χωρίς τσιγάρο:"},
+        {"cbYear", "&Ανά έτος:"},
+        {"buttonSetDef", "Χρησιμοποίηση π&ροεπιλογών"},
+        {"cbRunStartup", "Άνοιγμα εφαρμογής με κάθε &σύνδεση"},
+        {"Label11", "Κείμενο &υποδοχής:"},
+        {"Label2", "&Ιστοσελίδες:"},
+        {"Label12", "Κείμενο για επικόλληση στο &πρόχειρο:"},
+        {"Label13", "&Γιατί έκοψα το κάπνισμα:"},
+        {"Label4", "&Προγραμματισμός:"},
+        {"Label5", "&Ελληνική έκδοση:"},
     };
     for (const auto& [name, greek] : controls) {
         SCOPED_TRACE(name);
@@ -128,7 +128,7 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
             EXPECT_EQ(qobject_cast<const QAbstractButton*>(control)->text(), greek);
         }
     }
-    EXPECT_EQ(Get<QAction>("Copytexttoclipboard1").text(), "Επικόλληση στο πρόχειρο");
+    EXPECT_EQ(Get<QAction>("Copytexttoclipboard1").text(), "Επικόλληση στο &πρόχειρο");
 
     const std::vector<std::pair<QAbstractItemModel*, QStringList>> lists{
         {m_form->findChild<QTreeView*>("VSTMile")->model(), {"Ποιός", "Πότε", "Πού"}},
@@ -161,7 +161,7 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
 
     const TMileForm& mile = Get<TMileForm>("MileForm");
     EXPECT_EQ(mile.findChild<QLabel*>("lblTitle")->text(), "Συγχαρητήρια!");
-    EXPECT_EQ(mile.findChild<QPushButton*>("btnClose")->text(), "Κλείσιμο");
+    EXPECT_EQ(mile.findChild<QPushButton*>("btnClose")->text(), "&Κλείσιμο");
 }
 
 TEST_F(GreekTest, AFirstStartTakesTheGreekDefaults) {

@@ -1047,17 +1047,20 @@ def render(svg_text, out, w=None, h=None):
     subprocess.run(args, input=svg_text.encode(), check=True)
 
 
-def make_gif(frames, out, delay, workdir):
+def make_gif(frames, out, delay, workdir, scale=1):
     """Frames (SVG texts) to a looping GIF with one shared palette, so gradients do not flicker."""
     work = Path(workdir)
     names = []
     for i, f in enumerate(frames):
         name = work / f"frame{i:03d}.png"
-        render(f, name)
+        render(f, name, W * scale, H * scale)
         names.append(str(name))
     palette = work / "palette.png"
-    subprocess.run(["convert", *names, "-append", "+dither", "-colors", "255", "-unique-colors",
-                    str(palette)], check=True)
+    # The palette from every frame stacked, sampled back to the picture's own size (the tall
+    # stack of large frames would pass ImageMagick's limits; sampling keeps the colours).
+    sample = ["-sample", f"{100 // scale}%"] if scale > 1 else []
+    subprocess.run(["convert", *names, *sample, "-append", "+dither", "-colors", "255",
+                    "-unique-colors", str(palette)], check=True)
     out = Path(out)
     out.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run(["convert", "-delay", str(delay), "-loop", "0", *names, "+dither", "-remap",
@@ -1709,11 +1712,17 @@ def make_pictures(root):
                 shutil.rmtree(folder)
             folder.mkdir(parents=True)
             for stem, fn, animated in entries:
-                if animated:
-                    make_gif([f.xml() for f in fn()], folder / f"{stem}.gif", 8, work)
-                else:
-                    render(fn().xml(), folder / f"{stem}.png")
-                print(f"images/{set_name}/{stem}.{'gif' if animated else 'png'}")
+                # Each picture twice: at its size, and at twice its size for screens with a
+                # scale factor of 2 or more ("@2x", as Qt names such companions; the program
+                # lists only the first and takes the companion where the screen is that sharp).
+                for scale, suffix in ((1, ""), (2, "@2x")):
+                    if animated:
+                        out = folder / f"{stem}{suffix}.gif"
+                        make_gif([f.xml() for f in fn()], out, 8, work, scale)
+                    else:
+                        out = folder / f"{stem}{suffix}.png"
+                        render(fn().xml(), out, W * scale, H * scale)
+                    print(f"images/{set_name}/{out.name}")
 
 
 # ---------------------------------------------------------------------------------------------

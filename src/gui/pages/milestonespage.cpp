@@ -1,5 +1,6 @@
 #include "gui/pages/milestonespage.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@ MilestonesPage::MilestonesPage(MainContext& context, QWidget* parent)
     VSTMile->setObjectName(QStringLiteral("VSTMile"));
     VSTMile->setModel(&m_context.MileModel);
     MilestonesModel::SetUpView(VSTMile);
+    VSTMile->setAccessibleName(tr("Milestones"));
+    m_context.MileModel.SetPalette(VSTMile->palette());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(VSTMile);
@@ -37,6 +40,13 @@ MilestonesPage::MilestonesPage(MainContext& context, QWidget* parent)
         }
     });
     styleTimer->start();
+}
+
+void MilestonesPage::changeEvent(QEvent* event) {
+    NotebookPage::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        m_context.MileModel.SetPalette(VSTMile->palette());
+    }
 }
 
 void MilestonesPage::Enter() {

@@ -5,6 +5,7 @@
 #include "gui/pages/notebookpage.h"
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -52,6 +53,10 @@ public:
     // The statistics text as last shown.
     QString StatsText() const;
 
+protected:
+    // A wide page shows the text and the picture side by side.
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // "Show milestone window" was clicked.
     void milestoneWindowRequested();
@@ -66,6 +71,7 @@ private:
     QPushButton* ButtonCopyStats;
     QPushButton* ButtonShowMilestoneWin;
     QTimer* Timer;
+    QBoxLayout* m_content;
 
     // A set without pictures is reported the first time only.
     std::array<bool, 6> m_emptySetReported{};
