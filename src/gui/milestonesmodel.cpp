@@ -9,6 +9,7 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -266,6 +267,26 @@ void MilestonesModel::SetUpView(QTreeView* view) {
     if (header->count() > WhenColumn) {
         header->resizeSection(WhoColumn, 80);
         header->resizeSection(WhenColumn, 110);
+    }
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, view,
+                     [view] { FitWhenColumn(view); });
+    QObject::connect(view->model(), &QAbstractItemModel::dataChanged, view,
+                     [view] { FitWhenColumn(view); });
+}
+
+void MilestonesModel::FitWhenColumn(QTreeView* view) {
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    int needed = 0;
+    for (QModelIndex row = view->indexAt(QPoint(0, 0));
+         row.isValid() && view->visualRect(row).top() < view->viewport()->height();
+         row = view->indexBelow(row)) {
+        needed = std::max(
+            needed,
+            view->itemDelegate()->sizeHint(option, row.siblingAtColumn(WhenColumn)).width());
+    }
+    if (needed > view->header()->sectionSize(WhenColumn)) {
+        view->header()->resizeSection(WhenColumn, needed);
     }
 }
 

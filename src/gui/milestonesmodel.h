@@ -61,6 +61,10 @@ public:
     // whole-row selection, uniform rows with grid lines between them, the Event column taking
     // the width that is left. Call after the model has been set on the view.
     static void SetUpView(QTreeView* view);
+    // Widens the When column where the rows in view need more than it has: the dates, bold
+    // today and followed by the days since the row above, are never cut (a font or a scale the
+    // designed width was not made for). Run after each rebuild and when the list is shown.
+    static void FitWhenColumn(QTreeView* view);
 
 private:
     QFont StyleFont(int row, int column) const;

@@ -37,7 +37,8 @@ TrayController::TrayController(QWidget& window, MainContext& context)
     connect(TrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 Guard([&] {
-                    // A quick second click arrives as a double click: it toggles as well.
+                    // A second click soon after the first arrives as a double click: every click
+                    // switches, however quick.
                     if (reason == QSystemTrayIcon::Trigger ||
                         reason == QSystemTrayIcon::DoubleClick) {
                         ToggleApplication();

@@ -61,7 +61,7 @@ public:
     static QString ShortenedText(const QString& text, qsizetype limit);
 
     // How long after the program asked for a state a report of the opposite is taken as late.
-    static constexpr int kSettleMs = 750;
+    static constexpr int kSettleMs = 400;
 
 signals:
     void applicationMinimised();

@@ -51,6 +51,7 @@ void MilestonesPage::changeEvent(QEvent* event) {
 
 void MilestonesPage::Enter() {
     m_context.BuildMilestones();
+    MilestonesModel::FitWhenColumn(VSTMile);
 }
 
 } // namespace ashtally

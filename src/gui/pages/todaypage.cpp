@@ -14,6 +14,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 #include "gui/focusmark.h"
 #include "gui/guard.h"
 #include "gui/maincontext.h"
@@ -71,6 +74,8 @@ protected:
     }
 };
 
+// The page at the window's designed size; the text grows past it.
+constexpr QSizeF kDesignedPage(495, 386);
 // Side by side from this width on, and where the page is this much wider than high.
 constexpr int kSideBySideWidth = 800;
 constexpr double kSideBySideAspect = 1.4;
@@ -86,9 +91,10 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     lblStats->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lblStats->setContextMenuPolicy(Qt::ActionsContextMenu);
     lblStats->viewport()->setAutoFillBackground(false);
+    m_textPointSize = lblStats->font().pointSizeF() * 1.3;
     {
         QFont big = lblStats->font();
-        big.setPointSizeF(big.pointSizeF() * 1.3);
+        big.setPointSizeF(m_textPointSize);
         lblStats->setFont(big);
     }
     Copytexttoclipboard1 = new QAction(this);
@@ -161,6 +167,16 @@ void TodayPage::resizeEvent(QResizeEvent* event) {
         m_content->setDirection(direction);
         m_content->setStretch(0, wide ? 1 : 5);
         m_content->setStretch(1, wide ? 1 : 4);
+    }
+    // The text grows with the page, as the picture does, up to twice its size: on a maximised
+    // window it stays in proportion to the picture beside it.
+    const double growth = std::clamp(
+        std::min(width() / kDesignedPage.width(), height() / kDesignedPage.height()), 1.0, 2.0);
+    const double points = std::round(m_textPointSize * growth * 2) / 2;
+    if (lblStats->font().pointSizeF() != points) {
+        QFont font = lblStats->font();
+        font.setPointSizeF(points);
+        lblStats->setFont(font);
     }
 }
 

@@ -72,6 +72,8 @@ private:
     QPushButton* ButtonShowMilestoneWin;
     QTimer* Timer;
     QBoxLayout* m_content;
+    // The text's size at the page's designed size.
+    double m_textPointSize;
 
     // A set without pictures is reported the first time only.
     std::array<bool, 6> m_emptySetReported{};
