@@ -167,15 +167,23 @@ void TMainForm::AddShortcuts() {
     const auto add = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
         auto* action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
-        action->setShortcuts(keys);
+        // Our key, and the desktop's own for the command where it is another; a key twice would
+        // make the shortcut ambiguous.
+        QList<QKeySequence> distinct;
+        for (const QKeySequence& key : keys) {
+            if (!key.isEmpty() && !distinct.contains(key)) {
+                distinct.append(key);
+            }
+        }
+        action->setShortcuts(distinct);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, handler);
         addAction(action);
     };
     // Quitting saves, as closing the window does.
-    add("ActionQuit", {QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    add("ActionQuit", {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(QKeySequence::Quit)},
         [this] { close(); });
-    add("ActionHelp", {QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)},
+    add("ActionHelp", {QKeySequence(Qt::Key_F1), QKeySequence(QKeySequence::HelpContents)},
         [this] { Guard([this] { OpenHelp(); }); });
     // Through every side-bar item of both groups, going round at the ends.
     add("ActionNextPage", {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},

@@ -52,6 +52,7 @@ TrayController::TrayController(QWidget& window, MainContext& context)
     connect(TipTimer, &QTimer::timeout, this, [this] { Guard([this] { RefreshToolTip(); }); });
     m_window.installEventFilter(this);
     m_asked.start();
+    NotificationAreaAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 }
 
 void TrayController::ShowIcon() {
@@ -140,7 +141,7 @@ void TrayController::TrayIconClick(bool rightButton) {
 }
 
 bool TrayController::IconTakesWindow() const {
-    return QSystemTrayIcon::isSystemTrayAvailable() && TrayIcon->isVisible();
+    return NotificationAreaAvailable() && TrayIcon->isVisible();
 }
 
 bool TrayController::Settling() const {

@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 #include <QObject>
 
+#include <functional>
+
 class QSystemTrayIcon;
 class QTimer;
 class QWidget;
@@ -59,6 +61,9 @@ public:
     // A text cut to at most limit characters: where it is longer, it ends with "…" after the
     // last whole word that fits (or mid-word, when a word is longer than half the room).
     static QString ShortenedText(const QString& text, qsizetype limit);
+
+    // Whether the desktop has a notification area: the desktop's answer unless replaced (tests).
+    std::function<bool()> NotificationAreaAvailable;
 
     // How long after the program asked for a state a report of the opposite is taken as late.
     static constexpr int kSettleMs = 400;

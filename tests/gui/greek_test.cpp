@@ -19,6 +19,7 @@
 #include "gui/quittersmodel.h"
 #include "gui/sidebar.h"
 #include "guifixture.h"
+#include "pagewalk.h"
 #include "platform/languagemodule.h"
 #include "platform/translatedstrings.h"
 
@@ -285,6 +286,19 @@ void ExpectNoPageCutsAText(TMainForm& form) {
         EXPECT_GE(control->width(), control->minimumSizeHint().width());
     }
     mile.hide();
+}
+
+// The translations carry mnemonics of their own, which must not clash either.
+TEST_F(GreekTest, EveryPageHasGreekMnemonicsWithoutClashesAndNamesForEveryControl) {
+    WriteAlexAndAnn(m_clock.Now() - 10);
+    StartInGreek();
+    ForEachPage(*m_form, [this](const QString&, QWidget& page) {
+        ExpectMnemonicsWithoutClashes(*m_form);
+        ExpectAccessibleNames(page);
+    });
+    Get<QPushButton>("ButtonShowMilestoneWin").click();
+    QCoreApplication::processEvents();
+    ExpectMnemonicsWithoutClashes(Get<TMileForm>("MileForm"));
 }
 
 // The Greek texts are longer than the English ones.

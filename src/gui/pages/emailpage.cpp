@@ -79,6 +79,8 @@ EmailPage::EmailPage(MainContext& context, QWidget* parent)
     LabelMilesToCeleb = new QLabel(tr("&Milestones to celebrate today:"), this);
     LabelMilesToCeleb->setObjectName(QStringLiteral("LabelMilesToCeleb"));
     LabelMilesToCeleb->setBuddy(EmailBox);
+    // A list is not named after its caption by itself.
+    EmailBox->setAccessibleName(LabelMilesToCeleb->text().remove(QLatin1Char('&')));
 
     ButtonPrepareEmails = new QPushButton(tr("&Prepare selected email"), this);
     ButtonPrepareEmails->setObjectName(QStringLiteral("ButtonPrepareEmails"));

@@ -193,6 +193,9 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The controls inside take the focus; the area around them is no stop of its own (it scrolls
+    // to the control that has the focus).
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(buttonSetDef);

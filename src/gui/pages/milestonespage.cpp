@@ -26,7 +26,7 @@ MilestonesPage::MilestonesPage(MainContext& context, QWidget* parent)
     VSTMile->setModel(&m_context.MileModel);
     MilestonesModel::SetUpView(VSTMile);
     VSTMile->setAccessibleName(tr("Milestones"));
-    m_context.MileModel.SetPalette(VSTMile->palette());
+    m_context.MileModel.SetPalette(palette());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(VSTMile);
@@ -44,8 +44,9 @@ MilestonesPage::MilestonesPage(MainContext& context, QWidget* parent)
 
 void MilestonesPage::changeEvent(QEvent* event) {
     NotebookPage::changeEvent(event);
+    // The page hears of a new palette before the list inside it does; the list takes the page's.
     if (event->type() == QEvent::PaletteChange) {
-        m_context.MileModel.SetPalette(VSTMile->palette());
+        m_context.MileModel.SetPalette(palette());
     }
 }
 

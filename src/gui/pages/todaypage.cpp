@@ -172,7 +172,7 @@ void TodayPage::resizeEvent(QResizeEvent* event) {
     // window it stays in proportion to the picture beside it.
     const double growth = std::clamp(
         std::min(width() / kDesignedPage.width(), height() / kDesignedPage.height()), 1.0, 2.0);
-    const double points = std::round(m_textPointSize * growth * 2) / 2;
+    const double points = std::floor(m_textPointSize * growth * 2) / 2;
     if (lblStats->font().pointSizeF() != points) {
         QFont font = lblStats->font();
         font.setPointSizeF(points);
