@@ -1,57 +1,13 @@
 // ashtally-cli milestones: the milestone list the program would build at a moment.
-#include <cmath>
-#include <cstdio>
-#include <string_view>
-
 #include "cli/datafolder.h"
 #include "stats/milestonerules.h"
 #include "stats/optionsettings.h"
+#include "util/datetime.h"
+#include "util/textutils.h"
 
 namespace ashtally::cli {
 
 namespace {
-
-// The text with tabs, line breaks and backslashes written as escapes, so that a row stays on
-// one line and its fields stay apart.
-std::string Escaped(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '\t':
-            result += "\\t";
-            break;
-        case '\r':
-            result += "\\r";
-            break;
-        case '\n':
-            result += "\\n";
-            break;
-        case '\\':
-            result += "\\\\";
-            break;
-        default:
-            result += c;
-        }
-    }
-    return result;
-}
-
-// The moment as local YYYY-MM-DDTHH:MM:SS, rounded to the nearest second. The whole part of a
-// moment is its day and the fraction its time of day, whatever the sign.
-std::string MomentText(TDateTime moment) {
-    double day = std::trunc(moment);
-    auto seconds = static_cast<long>(std::round(std::fabs(moment - day) * 86400));
-    if (seconds == 86400) {
-        day += 1;
-        seconds = 0;
-    }
-    const DateTimeParts date = DecodeDateTime(day);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ld", date.Year, date.Month,
-                  date.Day, seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
-}
 
 // Prints the milestone list the program would build at the moment from its data folder, in
 // list order, one row a line: Who, When (local YYYY-MM-DDTHH:MM:SS to the nearest second),
@@ -70,15 +26,15 @@ int RunMilestones(const Arguments& arguments, std::ostream& out, std::ostream& e
 
     std::string text;
     for (const Milestone& row : milestones.List) {
-        text += Escaped(row.Who);
+        text += EscapeToOneLine(row.Who);
         text += '\t';
-        text += MomentText(row.When);
+        text += IsoMomentText(row.When);
         text += '\t';
         text += std::to_string(row.Level);
         text += '\t';
-        text += Escaped(row.ShortText);
+        text += EscapeToOneLine(row.ShortText);
         text += '\t';
-        text += Escaped(row.LongText);
+        text += EscapeToOneLine(row.LongText);
         text += '\n';
     }
     out << text;

@@ -74,6 +74,7 @@ RegionalSettings RegionalSettingsOf(const QLocale& locale) {
     QString longTime = locale.timeFormat(QLocale::LongFormat);
     longTime.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?")));
     regional.LongTimeFormat = longTime.trimmed().toStdString();
+    regional.FirstDayOfWeek = static_cast<int>(locale.firstDayOfWeek());
     return regional;
 }
 

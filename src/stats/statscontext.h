@@ -7,6 +7,7 @@
 
 namespace ashtally {
 
+class JournalIndex;
 class TFormulaParser;
 
 // The settings the statistics read while the program runs. The program hands in what the
@@ -34,17 +35,21 @@ struct TemplateWords {
 };
 
 // Everything the statistics and the templates work with besides the quitter and the moment:
-// the one evaluator, the regional formats, the settings and the words. Nothing is read from
-// globals, so the program, the command-line companion and tests each pass their own.
+// the one evaluator, the regional formats, the settings, the words and the journal. Nothing is
+// read from globals, so the program, the command-line companion and tests each pass their own.
 struct StatsContext {
     StatsContext(TFormulaParser& parser, const StringSource& strings,
-                 const RegionalSettings& regional, StatsSettings settings = {})
-        : Parser(parser), Regional(regional), Settings(settings), Words(strings) {}
+                 const RegionalSettings& regional, StatsSettings settings = {},
+                 const JournalIndex* journal = nullptr)
+        : Parser(parser), Regional(regional), Settings(settings), Words(strings), Journal(journal) {
+    }
 
     TFormulaParser& Parser;
     const RegionalSettings& Regional;
     StatsSettings Settings;
     TemplateWords Words;
+    // The journal's figures by quitter; none reads as an empty journal.
+    const JournalIndex* Journal;
 };
 
 } // namespace ashtally

@@ -19,6 +19,8 @@ struct RegionalSettings {
     // Date and time patterns in Qt/ICU style letters (d, M, yyyy, H, mm, ss, AP).
     std::string ShortDateFormat = "yyyy-MM-dd";
     std::string LongTimeFormat = "HH:mm:ss";
+    // The day a week begins on: 1 Monday up to 7 Sunday.
+    int FirstDayOfWeek = 1;
 };
 
 } // namespace ashtally

@@ -258,4 +258,60 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+std::string EscapeToOneLine(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '\t':
+            result += "\\t";
+            break;
+        case '\r':
+            result += "\\r";
+            break;
+        case '\n':
+            result += "\\n";
+            break;
+        case '\\':
+            result += "\\\\";
+            break;
+        default:
+            result += c;
+        }
+    }
+    return result;
+}
+
+std::string UnescapeFromOneLine(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            result += text[i];
+            continue;
+        }
+        switch (text[i + 1]) {
+        case 't':
+            result += '\t';
+            break;
+        case 'r':
+            result += '\r';
+            break;
+        case 'n':
+            result += '\n';
+            break;
+        case '\\':
+            result += '\\';
+            break;
+        default:
+            // Not one of ours: the backslash stands for itself and the next character is read
+            // as usual.
+            result += '\\';
+            continue;
+        }
+        ++i;
+    }
+    return result;
+}
+
 } // namespace ashtally

@@ -67,8 +67,16 @@ std::vector<std::string> SplitAtDelimiters(std::string_view text, std::string_vi
 std::string_view TrimControl(std::string_view text);
 
 // Spaces and tabs, and the text without them at both ends.
-inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+inline bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 std::string_view TrimBlanks(std::string_view text);
+
+// The text on one line with its fields kept apart: a tab is written "\t", a carriage return
+// "\r", a line feed "\n" and a backslash "\\". UnescapeFromOneLine gives the text back exactly;
+// it reads a backslash before any other character, or at the end, as itself.
+std::string EscapeToOneLine(std::string_view text);
+std::string UnescapeFromOneLine(std::string_view text);
 
 // A whole number in English words, each word capitalised and separated by single blanks, with
 // no "and" and no hyphens: 21 "Twenty One", 105 "One Hundred Five", 2345 "Two Thousand Three
