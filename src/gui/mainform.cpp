@@ -11,14 +11,17 @@
 #include <QVBoxLayout>
 
 #include "gui/announcer.h"
+#include "gui/cravingpanel.h"
 #include "gui/errordisplay.h"
 #include "gui/guard.h"
+#include "gui/journalstore.h"
 #include "gui/longhints.h"
 #include "gui/maincontext.h"
 #include "gui/optionbinding.h"
 #include "gui/pages/aboutpage.h"
 #include "gui/pages/buddiespage.h"
 #include "gui/pages/emailpage.h"
+#include "gui/pages/journalpage.h"
 #include "gui/pages/linkspage.h"
 #include "gui/pages/milestoneoptionspage.h"
 #include "gui/pages/milestonespage.h"
@@ -91,9 +94,11 @@ void TMainForm::BuildWindow() {
     Setup = new ProgramOptionsPage(context);
     About = new AboutPage;
     QuitReasons = new QuitReasonsPage;
+    JournalBook = new JournalPage(context);
     // In the order of the page numbers.
-    for (QWidget* page : std::initializer_list<QWidget*>{Today, Milestones, Email, Links, Buddies,
-                                                         MilSetup, Setup, About, QuitReasons}) {
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{Today, Milestones, Email, Links, Buddies, MilSetup, Setup,
+                                         About, QuitReasons, JournalBook}) {
         Notebook->addWidget(page);
     }
 
@@ -111,6 +116,7 @@ void TMainForm::BuildWindow() {
 
     Announce = new Announcer(*this, context);
     Tray = new TrayController(*this, context);
+    Craving = std::make_unique<CravingPanel>(context);
 }
 
 // What one page or helper needs of another goes through here: the shared sources of the
@@ -139,6 +145,18 @@ void TMainForm::ConnectPages() {
     connect(Tray, &TrayController::applicationMinimised, Today, &TodayPage::StopRefresh);
     connect(Tray, &TrayController::applicationRestored, Announce, &Announcer::ApplicationRestored);
     connect(Tray, &TrayController::applicationRestored, Today, &TodayPage::StartRefresh);
+    // A craving is logged from the Today page, the Journal page or the icon's menu (the user's).
+    connect(Today, &TodayPage::cravingRequested, this, &TMainForm::OpenCravingPanel);
+    connect(JournalBook, &JournalPage::cravingRequested, this, &TMainForm::OpenCravingPanel);
+    connect(Tray, &TrayController::cravingRequested, this, [this] {
+        if (User() != nullptr) {
+            OpenCravingPanel(QString::fromStdString(User()->Name));
+        }
+    });
+}
+
+void TMainForm::OpenCravingPanel(const QString& who) {
+    Craving->Open(who.toStdString());
 }
 
 std::string TMainForm::OptionsFile() const {
@@ -167,6 +185,8 @@ void TMainForm::FormCreate() {
         m_context->Quitters.Append(std::move(quitter));
     }
     m_context->User = &m_context->Quitters.At(0);
+    m_context->Journal.Load(m_dataFolder + kJournalFileName, std::move(data.Journal),
+                            data.JournalFile.Unreadable);
     for (const std::string& warning : data.Warnings) {
         ReportMessage(warning);
     }
@@ -234,6 +254,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     }
     Tray->HideIcon();
     Announce->HideWindow();
+    Craving->hide();
     event->accept();
     emit dataSaved();
 }
@@ -259,6 +280,8 @@ void TMainForm::SaveData() {
         ini.WriteString(kPlacementSection, kGeometryKey, saveGeometry().toBase64().toStdString());
         ini.Save();
     }
+    // The journal is written at each change; a change whose write failed gets another try.
+    m_context->Journal.SaveIfUnsaved();
 }
 
 void TMainForm::ApplyOptions() {

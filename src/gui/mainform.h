@@ -19,7 +19,9 @@ namespace ashtally {
 class AboutPage;
 class Announcer;
 class BuddiesPage;
+class CravingPanel;
 class EmailPage;
+class JournalPage;
 class LinksPage;
 class MainContext;
 class MilestoneOptionsPage;
@@ -52,6 +54,7 @@ public:
         PageSetup = 6,
         PageAbout = 7,
         PageQuitReasons = 8,
+        PageJournal = 9,
     };
 
     // Creates the window; FormCreate runs here.
@@ -79,6 +82,8 @@ public:
     void buttonSetDefClick();
     // Shows the item's page and caption and lets the page bring itself up to date.
     void SideBarChangeSelectedItem(int page, const QString& caption, const QString& marker);
+    // Opens the craving panel for the quitter of that name; the main window stays as it is.
+    void OpenCravingPanel(const QString& who);
 
 signals:
     // The data files have been written by a close.
@@ -120,8 +125,11 @@ private:
     ProgramOptionsPage* Setup;
     AboutPage* About;
     QuitReasonsPage* QuitReasons;
+    JournalPage* JournalBook;
     TrayController* Tray;
     Announcer* Announce;
+    // A window of its own, so that it comes up while the main window is hidden.
+    std::unique_ptr<CravingPanel> Craving;
 };
 
 } // namespace ashtally

@@ -90,6 +90,7 @@ SideBar::SideBar(QWidget* parent) : QToolBox(parent) {
                  {tr("E-mail"), 2, {}, QStringLiteral("email")},
                  {tr("Quit Reasons"), 8, {}, QStringLiteral("quitreasons")},
                  {tr("Links"), 3, {}, QStringLiteral("links")},
+                 {tr("Journal"), 9, {}, QStringLiteral("journal")},
              });
     AddGroup(tr("Configuration"), "GroupConfiguration",
              {

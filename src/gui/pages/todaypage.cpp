@@ -59,8 +59,13 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     ButtonShowMilestoneWin = new QPushButton(this);
     ButtonShowMilestoneWin->setObjectName(QStringLiteral("ButtonShowMilestoneWin"));
 
+    // Logging a craving is two clicks from the first page: this one, then how it went.
+    ButtonCraving = new QPushButton(this);
+    ButtonCraving->setObjectName(QStringLiteral("ButtonCraving"));
+
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(cbBuddyBox, 1);
+    bottom->addWidget(ButtonCraving);
     bottom->addWidget(ButtonCopyStats);
     bottom->addWidget(ButtonShowMilestoneWin);
 
@@ -72,6 +77,8 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     Copytexttoclipboard1->setText(tr("Copy text to clipboard"));
     ButtonCopyStats->setText(tr("Copy statistics to clipboard"));
     ButtonShowMilestoneWin->setText(tr("Show milestone window"));
+    ButtonCraving->setText(tr("Craving"));
+    ButtonCraving->setToolTip(tr("Log a craving of the quitter chosen beside"));
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -84,6 +91,12 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
             Guarded(this, &TodayPage::Copytexttoclipboard1Click));
     connect(ButtonShowMilestoneWin, &QPushButton::clicked, this,
             &TodayPage::milestoneWindowRequested);
+    connect(ButtonCraving, &QPushButton::clicked, this, [this] {
+        // The quitter's name as it is now, which the selector shows only once filled again.
+        if (const auto* quitter = static_cast<Quitter*>(cbBuddyBox->currentData().value<void*>())) {
+            emit cravingRequested(QString::fromStdString(quitter->Name));
+        }
+    });
 }
 
 void TodayPage::Enter() {
