@@ -533,11 +533,11 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
     <message>
         <source>Cravings beaten this week: %1 of %2</source>
-        <translation>Λιγούρες που ξεπεράστηκαν αυτή την εβδομάδα: %1 από %2</translation>
+        <translation>Νικημένες λιγούρες, εβδομάδα: %1 από %2</translation>
     </message>
     <message>
         <source>Cravings beaten in all: %1 of %2</source>
-        <translation>Λιγούρες που ξεπεράστηκαν συνολικά: %1 από %2</translation>
+        <translation>Νικημένες λιγούρες, σύνολο: %1 από %2</translation>
     </message>
     <message>
         <source>Slips since the quit: %1, %2</source>
@@ -548,24 +548,8 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Παρασπατήματα: %1, %2</translation>
     </message>
     <message>
-        <source>This attempt: %1; attempts before it: %2</source>
-        <translation>Αυτή η προσπάθεια: %1· προηγούμενες: %2</translation>
-    </message>
-    <message>
         <source>Attempts before: %1</source>
         <translation>Προηγούμενες προσπάθειες: %1</translation>
-    </message>
-    <message>
-        <source>Longest attempt: this one, %1</source>
-        <translation>Μεγαλύτερη προσπάθεια: αυτή, %1</translation>
-    </message>
-    <message>
-        <source>Longest attempt: %1, from %2</source>
-        <translation>Μεγαλύτερη προσπάθεια: %1, από %2</translation>
-    </message>
-    <message>
-        <source>Longest attempt: none yet</source>
-        <translation>Μεγαλύτερη προσπάθεια: καμία ακόμα</translation>
     </message>
     <message>
         <source>Delete this entry of %1&apos;s journal?
@@ -574,6 +558,22 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Διαγραφή αυτής της εγγραφής από το ημερολόγιο (%1);
 
 %2 — %3: %4</translation>
+    </message>
+    <message>
+        <source>This attempt: %1 (%2 before it)</source>
+        <translation>Τωρινή προσπάθεια: %1 (%2 πριν)</translation>
+    </message>
+    <message>
+        <source>Longest: this one, %1</source>
+        <translation>Ρεκόρ: η τωρινή, %1</translation>
+    </message>
+    <message>
+        <source>Longest: %1, from %2</source>
+        <translation>Ρεκόρ: %1, από %2</translation>
+    </message>
+    <message>
+        <source>Longest: none yet</source>
+        <translation>Ρεκόρ: κανένα ακόμα</translation>
     </message>
 </context>
 <context>

@@ -39,10 +39,16 @@ CravingPanel::CravingPanel(MainContext& context)
         button->setObjectName(QStringLiteral("btnStrength%1").arg(level));
         button->setCheckable(true);
         button->setAutoDefault(false);
-        button->setMinimumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("00")) * 2);
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("000")) + 16);
         StrengthButtons->addButton(button, level);
         strength->addWidget(button);
     }
+    // A checked button looks much like the others in some palettes; its number in bold tells.
+    connect(StrengthButtons, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        QFont font = StrengthButtons->button(id)->font();
+        font.setBold(checked);
+        StrengthButtons->button(id)->setFont(font);
+    });
     StrengthButtons->button(3)->setChecked(true);
     auto* weak = new QLabel(tr("mild"), this);
     auto* strong = new QLabel(tr("fierce"), this);
@@ -68,6 +74,7 @@ CravingPanel::CravingPanel(MainContext& context)
     edSlipCigs->setObjectName(QStringLiteral("edSlipCigs"));
     edSlipCigs->setRange(1, 99);
     edSlipCigs->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edSlipCigs->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);

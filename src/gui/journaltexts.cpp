@@ -1,11 +1,12 @@
 #include "gui/journaltexts.h"
 
 #include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
 #include "gui/desktopformats.h"
-#include "gui/quittersmodel.h"
 #include "platform/systemclock.h"
 
 namespace ashtally {
@@ -57,7 +58,13 @@ QString JournalTexts::DaysText(double days) {
 }
 
 QString JournalTexts::MomentText(TDateTime moment) {
-    return QuittersModel::QuitDateText(moment);
+    // Entries are logged to the second, but nobody needs the seconds in the list.
+    static const QRegularExpression seconds(QStringLiteral("[:.]s+"));
+    QString timeFormat = QLocale().timeFormat(QLocale::ShortFormat);
+    timeFormat.remove(seconds);
+    const QDateTime shown = ToQDateTime(moment);
+    return ShortDateText(shown.date()) + QLatin1Char(' ') +
+           QLocale().toString(shown.time(), timeFormat);
 }
 
 QString JournalTexts::Details(const JournalEntry& entry) {

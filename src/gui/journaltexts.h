@@ -18,7 +18,7 @@ public:
     static QString CigarettesText(std::uint64_t cigarettes);
     // Whole days, or "less than a day".
     static QString DaysText(double days);
-    // The moment in the desktop's short date and long time, the time left out at midnight.
+    // The moment in the desktop's short date and short time, without seconds.
     static QString MomentText(TDateTime moment);
     // What the entry says besides its moment, kind and note: "Stress, strength 4, resisted";
     // "2 cigarettes"; "1/3/26 to 20/4/26: 50 days, 3 cigarettes in slips".

@@ -51,7 +51,7 @@ NewAttemptDialog::NewAttemptDialog(const Quitter& quitter, TDateTime now, QWidge
     layout->addWidget(text);
     layout->addLayout(form);
     layout->addWidget(buttons);
-    setMinimumWidth(fontMetrics().averageCharWidth() * 50);
+    setMinimumWidth(fontMetrics().averageCharWidth() * 64);
 }
 
 TDateTime NewAttemptDialog::QuitMoment() const {

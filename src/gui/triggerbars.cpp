@@ -44,7 +44,7 @@ int TriggerBars::LabelWidth() const {
 }
 
 QSize TriggerBars::sizeHint() const {
-    return {LabelWidth() + 8 + 120, RowHeight() * kRows};
+    return {LabelWidth() + 8 + 90, RowHeight() * kRows};
 }
 
 QSize TriggerBars::minimumSizeHint() const {

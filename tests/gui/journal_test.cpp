@@ -216,9 +216,9 @@ TEST_F(JournalTest, ThePageListsAQuittersEntriesNewestFirstWithTheFigures) {
     EXPECT_EQ(Get<QLabel>("lblCravingsWeek").text(), "Cravings beaten this week: 2 of 3");
     EXPECT_EQ(Get<QLabel>("lblCravingsAll").text(), "Cravings beaten in all: 3 of 4");
     EXPECT_EQ(Get<QLabel>("lblSlips").text(), "Slips since the quit: 1, 2 cigarettes");
-    EXPECT_EQ(Get<QLabel>("lblAttempt").text(), "This attempt: 20 days; attempts before it: 1");
+    EXPECT_EQ(Get<QLabel>("lblAttempt").text(), "This attempt: 20 days (1 before it)");
     EXPECT_THAT(Get<QLabel>("lblLongest").text().toStdString(),
-                HasSubstr("Longest attempt: 50 days, from"));
+                HasSubstr("Longest: 50 days, from"));
 
     auto& kind = Get<QComboBox>("cbJournalKind");
     kind.setCurrentIndex(kind.findData(static_cast<int>(JournalKind::Slip)));
@@ -330,8 +330,7 @@ TEST_F(JournalTest, StartingANewAttemptKeepsTheOneThatEnds) {
     EXPECT_FALSE(mile.MilestonesDirty);
 
     Select(kJournal);
-    EXPECT_EQ(Get<QLabel>("lblAttempt").text(),
-              "This attempt: less than a day; attempts before it: 2");
+    EXPECT_EQ(Get<QLabel>("lblAttempt").text(), "This attempt: less than a day (2 before it)");
     EXPECT_EQ(Column(1)[0], "Attempt");
     // Undo takes back journal edits, not the record of a finished attempt.
     EXPECT_FALSE(Get<QPushButton>("ButtonJournalUndo").isEnabled());

@@ -140,6 +140,8 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
     layout->addSpacing(8);
     layout->addWidget(VSTBuddies, 1);
     layout->addLayout(buttons);
+    // Under "Me" the list is hidden: the room it leaves stays below the editor.
+    layout->addStretch(0);
 
     // The editor first, then the list, then the buttons.
     setTabOrder(edName, edDate);

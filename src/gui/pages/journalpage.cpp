@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateTime>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <set>
 
+#include "gui/desktopformats.h"
 #include "gui/guard.h"
 #include "gui/journalentrydialog.h"
 #include "gui/journalmodel.h"
@@ -24,6 +26,7 @@
 #include "gui/programobjects.h"
 #include "gui/quittersmodel.h"
 #include "gui/triggerbars.h"
+#include "platform/systemclock.h"
 #include "stats/journalfigures.h"
 
 namespace ashtally {
@@ -248,20 +251,19 @@ void JournalPage::Refresh() {
                                 .arg(JournalTexts::CigarettesText(figures.CigarettesSinceQuit)));
     const bool current = !figures.Attempts.empty() && figures.Attempts.back().Current;
     const std::size_t before = figures.Attempts.size() - (current ? 1 : 0);
-    lblAttempt->setText(current ? tr("This attempt: %1; attempts before it: %2")
+    lblAttempt->setText(current ? tr("This attempt: %1 (%2 before it)")
                                       .arg(JournalTexts::DaysText(figures.Attempts.back().Days))
                                       .arg(before)
                                 : tr("Attempts before: %1").arg(before));
     if (figures.Longest) {
         const AttemptFigure& longest = figures.Attempts[*figures.Longest];
         lblLongest->setText(
-            longest.Current
-                ? tr("Longest attempt: this one, %1").arg(JournalTexts::DaysText(longest.Days))
-                : tr("Longest attempt: %1, from %2")
-                      .arg(JournalTexts::DaysText(longest.Days),
-                           JournalTexts::MomentText(longest.Start)));
+            longest.Current ? tr("Longest: this one, %1").arg(JournalTexts::DaysText(longest.Days))
+                            : tr("Longest: %1, from %2")
+                                  .arg(JournalTexts::DaysText(longest.Days),
+                                       ShortDateText(ToQDateTime(longest.Start).date())));
     } else {
-        lblLongest->setText(tr("Longest attempt: none yet"));
+        lblLongest->setText(tr("Longest: none yet"));
     }
     Triggers->SetTriggers(figures.Triggers);
 

@@ -63,15 +63,20 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     ButtonCraving = new QPushButton(this);
     ButtonCraving->setObjectName(QStringLiteral("ButtonCraving"));
 
+    // The button stands beside the picture, whose area keeps the picture's shape and so leaves
+    // room at its right; the row below is full already.
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(Pictures, 1);
+    middle->addWidget(ButtonCraving, 0, Qt::AlignRight | Qt::AlignBottom);
+
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(cbBuddyBox, 1);
-    bottom->addWidget(ButtonCraving);
     bottom->addWidget(ButtonCopyStats);
     bottom->addWidget(ButtonShowMilestoneWin);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblStats, 5);
-    layout->addWidget(Pictures, 4);
+    layout->addLayout(middle, 4);
     layout->addLayout(bottom);
 
     Copytexttoclipboard1->setText(tr("Copy text to clipboard"));
