@@ -100,11 +100,22 @@ JournalPage::JournalPage(MainContext& context, QWidget* parent)
     VSTJournal->setSelectionMode(QAbstractItemView::SingleSelection);
     VSTJournal->setAllColumnsShowFocus(true);
     VSTJournal->setModel(m_model);
+    // Columns sized from sample texts: sizing them to the contents would format a thousand
+    // rows of a long journal each time the list is filled.
     QHeaderView* header = VSTJournal->header();
     header->setStretchLastSection(true);
-    header->setSectionResizeMode(JournalModel::WhenColumn, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(JournalModel::KindColumn, QHeaderView::ResizeToContents);
-    header->setSectionResizeMode(JournalModel::DetailsColumn, QHeaderView::Interactive);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    const QFontMetrics metrics = VSTJournal->fontMetrics();
+    const int padding = 2 * metrics.averageCharWidth() + 8;
+    const QString sampleMoment =
+        JournalTexts::MomentText(EncodeDateTime({2026, 12, 28, 22, 58, 0, 0}));
+    header->resizeSection(JournalModel::WhenColumn,
+                          metrics.horizontalAdvance(sampleMoment) + padding);
+    int kindWidth = 0;
+    for (const JournalKind kind : {JournalKind::Craving, JournalKind::Slip, JournalKind::Attempt}) {
+        kindWidth = std::max(kindWidth, metrics.horizontalAdvance(JournalTexts::KindText(kind)));
+    }
+    header->resizeSection(JournalModel::KindColumn, kindWidth + padding);
     header->resizeSection(JournalModel::DetailsColumn, 200);
 
     ButtonJournalEdit = new QPushButton(tr("Edit…"), this);
