@@ -216,13 +216,7 @@ std::string JournalText(const std::vector<JournalEntry>& entries,
     for (const UnreadLine& line : unreadLines) {
         csv.Lines.push_back(line.Text);
     }
-    std::string text = csv.Text();
-    // Reading drops a byte order mark at the start: a kept line that begins with one keeps it
-    // only behind one more.
-    if (text.starts_with(kByteOrderMark)) {
-        text.insert(0, kByteOrderMark);
-    }
-    return text;
+    return JoinTextLines(csv.Lines);
 }
 
 void WriteJournalFile(const std::string& path, const std::vector<JournalEntry>& entries,

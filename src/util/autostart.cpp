@@ -2,6 +2,7 @@
 
 #include "util/errors.h"
 #include "util/fileio.h"
+#include "util/textutils.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -168,28 +169,7 @@ std::string UnescapeValue(std::string_view value) {
 }
 
 std::string EscapeValue(std::string_view value) {
-    std::string result;
-    result.reserve(value.size());
-    for (const char c : value) {
-        switch (c) {
-        case '\\':
-            result += "\\\\";
-            break;
-        case '\n':
-            result += "\\n";
-            break;
-        case '\t':
-            result += "\\t";
-            break;
-        case '\r':
-            result += "\\r";
-            break;
-        default:
-            result += c;
-            break;
-        }
-    }
-    return result;
+    return EscapeToOneLine(value);
 }
 
 // The characters that make a word of Exec need quotes; control characters are quoted too, so

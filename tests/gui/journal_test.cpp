@@ -24,6 +24,7 @@
 #include "gui/pages/journalpage.h"
 #include "gui/pages/todaypage.h"
 #include "gui/quittersmodel.h"
+#include "gui/sidebar.h"
 #include "guifixture.h"
 #include "settings/journalfile.h"
 #include "stats/journalfigures.h"
@@ -32,8 +33,6 @@ namespace ashtally::testing {
 namespace {
 
 using ::testing::HasSubstr;
-
-constexpr std::pair<int, int> kJournal{0, 5};
 
 // Alex quit on Friday 20 November 2026 at noon; now is Friday 11 December, 10:30.
 constexpr TDateTime kAlexQuit = 46346.5;
@@ -59,6 +58,8 @@ protected:
     }
 
     JournalPage& Page() const { return Get<JournalPage>("TabJournal"); }
+    // The side bar's "Journal", wherever it stands in its group.
+    void SelectJournal() { Select(Side().FindItem(QStringLiteral("Journal"))); }
     QTreeView& List() const { return Get<QTreeView>("VSTJournal"); }
     const std::vector<JournalEntry>& Entries() const { return m_form->Context().Journal.Entries(); }
     // The journal as the file on disk holds it now.
@@ -193,7 +194,7 @@ TEST_F(JournalTest, ThePageListsAQuittersEntriesNewestFirstWithTheFigures) {
     EXPECT_THAT(m_errors.Messages[0].toStdString(), HasSubstr("journal.csv"));
     EXPECT_THAT(m_errors.Messages[0].toStdString(), HasSubstr("line 7: 'mood'"));
 
-    Select(kJournal);
+    SelectJournal();
     EXPECT_EQ(Title(), "Journal");
     EXPECT_EQ(Get<QStackedWidget>("Notebook").currentIndex(), TMainForm::PageJournal);
     auto& who = Get<QComboBox>("cbJournalWho");
@@ -237,7 +238,7 @@ TEST_F(JournalTest, EditDeleteAndUndoOnThePage) {
     WriteAlexAndFriends();
     WriteJournal();
     Start();
-    Select(kJournal);
+    SelectJournal();
     auto& undo = Get<QPushButton>("ButtonJournalUndo");
     EXPECT_FALSE(undo.isEnabled());
     EXPECT_FALSE(Get<QPushButton>("ButtonJournalDelete").isEnabled());
@@ -329,7 +330,7 @@ TEST_F(JournalTest, StartingANewAttemptKeepsTheOneThatEnds) {
     EXPECT_EQ(Get<QPlainTextEdit>("lblStats").toPlainText(), "2 50 0");
     EXPECT_FALSE(mile.MilestonesDirty);
 
-    Select(kJournal);
+    SelectJournal();
     EXPECT_EQ(Get<QLabel>("lblAttempt").text(), "This attempt: less than a day (2 before it)");
     EXPECT_EQ(Column(1)[0], "Attempt");
     // Undo takes back journal edits, not the record of a finished attempt.
