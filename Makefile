@@ -1,17 +1,17 @@
 # Two commands for a fresh Debian 12 machine:
 #   make run    install what is missing, build, start the program
-#   make test   install what is missing, build, run every test (GUI ones headless),
-#               then the core suite again under AddressSanitizer and UBSan
-# More: make build | make bench | make fuzz | make clean
+#   make test   install what is missing, build, check the core with clang-tidy, run every test
+#               (GUI ones headless), then the core suite again under AddressSanitizer and UBSan
+# More: make build | make tidy | make bench | make fuzz | make clean
 
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build build-asan test-asan bench fuzz clean
+.PHONY: run test deps build build-asan tidy test-asan bench fuzz clean
 
 run: build
 	./build/bin/ashtally
 
-test: build build-asan
+test: build tidy build-asan
 	ctest --preset release -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
@@ -21,6 +21,14 @@ deps:
 build: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
+
+# The checks of .clang-tidy on the plain C++ core, with the compile commands of the release
+# configuration (the core needs nothing generated); any finding fails. The release build compiles
+# with GCC, whose warning options clang may not know.
+tidy: deps
+	cmake --preset release
+	run-clang-tidy-14 -p build -quiet -j $(JOBS) -extra-arg=-Wno-unknown-warning-option \
+		'$(CURDIR)/src/(util|formula|settings|stats)/'
 
 build-asan: deps
 	cmake --preset asan

@@ -4,7 +4,6 @@
 // journal's variables beside one without them.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "benchjournal.h"
@@ -14,7 +13,7 @@
 #include "stats/journalfigures.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
-#include "util/fileio.h"
+#include "support/tempfolder.h"
 #include "util/numberedstrings.h"
 #include "util/regional.h"
 
@@ -29,28 +28,18 @@ using bench::kJournalQuit;
 class BenchFolder {
 public:
     explicit BenchFolder(int entries) {
-        m_path = std::filesystem::temp_directory_path() /
-                 ("ashtally-bench-journal-" + std::to_string(entries));
-        std::filesystem::create_directories(m_path);
-        WriteFileAtomically(File("buddies.csv"),
-                            "\"Alex\",\"\",\"" + std::to_string(kJournalQuit) +
-                                "\",\"20\",\"20\",\"5\"\r\n"
-                                "\"Ann\",\"\",\"45000\",\"10\",\"20\",\"6\"\r\n"
-                                "\"Bob\",\"\",\"45100\",\"30\",\"25\",\"8\"\r\n");
-        std::filesystem::remove(File("journal.csv"));
+        m_folder.Write("buddies.csv", "\"Alex\",\"\",\"" + std::to_string(kJournalQuit) +
+                                          "\",\"20\",\"20\",\"5\"\r\n"
+                                          "\"Ann\",\"\",\"45000\",\"10\",\"20\",\"6\"\r\n"
+                                          "\"Bob\",\"\",\"45100\",\"30\",\"25\",\"8\"\r\n");
         if (entries > 0) {
-            WriteJournalFile(File("journal.csv"), BenchJournal(entries), {});
+            WriteJournalFile(m_folder.File("journal.csv"), BenchJournal(entries), {});
         }
     }
-    ~BenchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    std::string Folder() const { return m_path.string() + "/"; }
-    std::string File(const char* name) const { return (m_path / name).string(); }
+    std::string Folder() const { return m_folder.Path() + "/"; }
 
 private:
-    std::filesystem::path m_path;
+    testing::TempFolder m_folder;
 };
 
 // The program's reading of its data folder at start, without and with a journal of

@@ -13,6 +13,7 @@
 #include "stats/milestonerules.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
+#include "support/moments.h"
 #include "util/clock.h"
 #include "util/numberedstrings.h"
 #include "util/regional.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace ashtally;
 
-const TDateTime kNow = EncodeDateTime({2024, 7, 20, 14, 45, 10, 0});
+const TDateTime kNow = testing::At(2024, 7, 20, 14, 45, 10);
 
 // Quitters of 10 to 40 a day at 5.00 to 8.00 a pack, quit dates evenly spread over the three
 // years before now at assorted times of day.

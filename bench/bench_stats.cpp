@@ -8,16 +8,14 @@
 #include "formula/formulaparser.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
+#include "support/moments.h"
 #include "util/numberedstrings.h"
 #include "util/regional.h"
 
 namespace {
 
 using namespace ashtally;
-
-TDateTime At(int year, int month, int day, int hour, int minute, int second) {
-    return EncodeDateTime({year, month, day, hour, minute, second, 0});
-}
+using ashtally::testing::At;
 
 Quitter BenchQuitter() {
     Quitter q;

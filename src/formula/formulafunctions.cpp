@@ -4,96 +4,18 @@
 #include <charconv>
 #include <cstring>
 
+#include "formula/ecalculate.h"
+#include "formula/formulaparser.h"
 #include "util/errors.h"
+#include "util/numconv.h"
 
 namespace ashtally::formula {
-
-namespace {
-
-// 2^63: the first value past the signed 64-bit range, exactly representable.
-constexpr double kTwoPow63 = 9223372036854775808.0;
-
-bool InInt64Range(double value) {
-    return value >= -kTwoPow63 && value < kTwoPow63;
-}
-
-// The length of the well-formed UTF-8 sequence at the start of `text`, or 1 when its first byte
-// starts none (a stray continuation byte, an overlong form, a surrogate, a cut-off sequence).
-std::size_t CharLength(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) {
-        return 1;
-    }
-    std::size_t length = 0;
-    unsigned char low = 0x80; // the range of the second byte, narrowed for some lead bytes
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 1;
-    }
-    if (text.size() < length || byte(1) < low || byte(1) > high) {
-        return 1;
-    }
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(i) < 0x80 || byte(i) > 0xBF) {
-            return 1;
-        }
-    }
-    return length;
-}
-
-// The byte offset after skipping `count` characters (or the whole text).
-std::size_t SkipChars(std::string_view text, std::int64_t count) {
-    std::size_t offset = 0;
-    for (; count > 0 && offset < text.size(); --count) {
-        offset +=
-            static_cast<unsigned char>(text[offset]) < 0x80 ? 1 : CharLength(text.substr(offset));
-    }
-    return offset;
-}
-
-} // namespace
 
 void RaiseNotFinite(double value) {
     if (std::isnan(value)) {
         throw EInvalidOp();
     }
     throw EOverflow();
-}
-
-std::int64_t TruncToInt64(double value) {
-    if (!InInt64Range(value)) {
-        throw EInvalidOp();
-    }
-    return static_cast<std::int64_t>(value);
-}
-
-std::int64_t RoundToInt64(double value) {
-    if (!InInt64Range(value)) {
-        throw EInvalidOp();
-    }
-    // Halves to the even neighbour, independent of the rounding mode in force.
-    double whole = std::trunc(value);
-    const double rest = value - whole;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0)) {
-        whole += 1.0;
-    } else if (rest < -0.5 || (rest == -0.5 && std::fmod(whole, 2.0) != 0.0)) {
-        whole -= 1.0;
-    }
-    if (!InInt64Range(whole)) {
-        throw EInvalidOp();
-    }
-    return static_cast<std::int64_t>(whole);
 }
 
 double Divide(double left, double right) {
@@ -139,7 +61,7 @@ double Power(double base, double exponent) {
 }
 
 double RoundDecimals(double x, double decimals) {
-    std::int64_t places = RoundToInt64(decimals);
+    std::int64_t places = RoundHalfEven(decimals);
     if (places < 0 || places > 18) {
         places = 2;
     }
@@ -198,101 +120,10 @@ double RoundDecimals(double x, double decimals) {
     return negative ? -magnitude : magnitude;
 }
 
-bool CallMathFunction(std::string_view name, double& value) {
-    const double x = value;
-    const long double xl = x;
-    if (name == "TRUNC") {
-        value = static_cast<double>(TruncToInt64(x));
-    } else if (name == "INT") {
-        value = std::trunc(x);
-    } else if (name == "FRAC") {
-        value = x - std::trunc(x);
-    } else if (name == "SIN") {
-        value = std::fabs(x) >= kTwoPow63 ? 0.0 : static_cast<double>(std::sin(xl));
-    } else if (name == "COS") {
-        value = std::fabs(x) >= kTwoPow63 ? 0.0 : static_cast<double>(std::cos(xl));
-    } else if (name == "TAN") {
-        const long double sine = std::fabs(x) >= kTwoPow63 ? 0.0L : std::sin(xl);
-        const long double cosine = std::fabs(x) >= kTwoPow63 ? 0.0L : std::cos(xl);
-        if (cosine == 0.0L) {
-            if (sine == 0.0L) {
-                throw EInvalidOp();
-            }
-            throw EZeroDivide();
-        }
-        value = Checked(static_cast<double>(sine / cosine));
-    } else if (name == "ATAN") {
-        value = static_cast<double>(std::atan(xl));
-    } else if (name == "LN") {
-        if (x == 0.0) {
-            throw EZeroDivide();
-        }
-        if (x < 0.0) {
-            throw EInvalidOp();
-        }
-        value = static_cast<double>(std::log(xl));
-    } else if (name == "EXP") {
-        value = Checked(static_cast<double>(std::exp(xl)));
-    } else if (name == "SIGN") {
-        value = x > 0.0 ? 1.0 : (x < 0.0 ? -1.0 : x);
-    } else if (name == "SGN") {
-        value = x > 0.0 ? 1.0 : 0.0;
-    } else if (name == "XSGN") {
-        value = x >= 0.0 ? x : 0.0;
-    } else {
-        return false;
+void CheckTextLength(std::size_t length) {
+    if (length > TFormulaParser::kMaxTextLength) {
+        throw ECalculate::TextTooLong(TFormulaParser::kMaxTextLength);
     }
-    return true;
-}
-
-std::string_view TrimLeft(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && static_cast<unsigned char>(text[start]) <= 32) {
-        ++start;
-    }
-    return text.substr(start);
-}
-
-std::string_view TrimRight(std::string_view text) {
-    std::size_t end = text.size();
-    while (end > 0 && static_cast<unsigned char>(text[end - 1]) <= 32) {
-        --end;
-    }
-    return text.substr(0, end);
-}
-
-std::string_view Trim(std::string_view text) {
-    return TrimRight(TrimLeft(text));
-}
-
-std::size_t Utf8Length(std::string_view text) {
-    std::size_t count = 0;
-    for (std::size_t offset = 0; offset < text.size(); ++count) {
-        offset +=
-            static_cast<unsigned char>(text[offset]) < 0x80 ? 1 : CharLength(text.substr(offset));
-    }
-    return count;
-}
-
-std::string_view Utf8Left(std::string_view text, std::int64_t count) {
-    return text.substr(0, SkipChars(text, count));
-}
-
-std::string_view Utf8Right(std::string_view text, std::int64_t count) {
-    if (count <= 0) {
-        return {};
-    }
-    const auto length = static_cast<std::int64_t>(Utf8Length(text));
-    return count >= length ? text : text.substr(SkipChars(text, length - count));
-}
-
-std::string_view Utf8Substr(std::string_view text, std::int64_t start, std::int64_t count) {
-    if (count < 1) {
-        return {};
-    }
-    const std::size_t from = SkipChars(text, start < 1 ? 0 : start - 1);
-    const std::string_view rest = text.substr(from);
-    return rest.substr(0, SkipChars(rest, count));
 }
 
 } // namespace ashtally::formula

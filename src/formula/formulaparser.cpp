@@ -6,69 +6,15 @@
 #include <exception>
 #include <utility>
 
+#include "formula/formulabuiltins.h"
 #include "formula/formulafunctions.h"
 #include "formula/formulascanner.h"
 #include "util/errors.h"
+#include "util/numconv.h"
 
 namespace ashtally {
 
 namespace {
-
-// The built-in calls: an identifier of this list followed by "(" hands its raw argument texts
-// to the call, which evaluates them as formulas of their own.
-enum BuiltIn : int {
-    biIf,
-    biEmpty,
-    biLen,
-    biAnd,
-    biOr,
-    biConcatenate,
-    biRepl,
-    biLeft,
-    biRight,
-    biSubstr,
-    biCompare,
-    biRound,
-    biIsVarNa,
-    biIsStrVarNa,
-    biIsFormulaNa,
-    biNot,
-    biEvaluate,
-};
-
-// The built-in call of an upper-cased name (an exact, case-sensitive match), or -1. Asked for
-// every name followed by "(", so it looks at the length and a letter before comparing.
-int FindBuiltIn(std::string_view name) {
-    const auto is = [name](std::string_view candidate, BuiltIn function) {
-        return name == candidate ? static_cast<int>(function) : -1;
-    };
-    switch (name.size()) {
-    case 2:
-        return name[0] == 'I' ? is("IF", biIf) : is("OR", biOr);
-    case 3:
-        return name[0] == 'L'   ? is("LEN", biLen)
-               : name[0] == 'A' ? is("AND", biAnd)
-                                : is("NOT", biNot);
-    case 4:
-        return name[0] == 'R' ? is("REPL", biRepl) : is("LEFT", biLeft);
-    case 5:
-        return name[0] == 'E'   ? is("EMPTY", biEmpty)
-               : name[1] == 'I' ? is("RIGHT", biRight)
-                                : is("ROUND", biRound);
-    case 6:
-        return is("SUBSTR", biSubstr);
-    case 7:
-        return name[0] == 'C' ? is("COMPARE", biCompare) : is("ISVARNA", biIsVarNa);
-    case 8:
-        return is("EVALUATE", biEvaluate);
-    case 10:
-        return is("ISSTRVARNA", biIsStrVarNa);
-    case 11:
-        return name[0] == 'C' ? is("CONCATENATE", biConcatenate) : is("ISFORMULANA", biIsFormulaNa);
-    default:
-        return -1;
-    }
-}
 
 // The binary operators by level, loosest first; 0 for every other token.
 constexpr int kBitwiseLevel = 1;
@@ -105,11 +51,11 @@ int BinaryLevel(TokenKind kind) {
 double ApplyBinary(TokenKind op, double left, double right) {
     switch (op) {
     case TokenKind::BitAnd:
-        return static_cast<double>(formula::TruncToInt64(left) & formula::TruncToInt64(right));
+        return static_cast<double>(TruncToInt64(left) & TruncToInt64(right));
     case TokenKind::BitOr:
-        return static_cast<double>(formula::TruncToInt64(left) | formula::TruncToInt64(right));
+        return static_cast<double>(TruncToInt64(left) | TruncToInt64(right));
     case TokenKind::BitXor:
-        return static_cast<double>(formula::TruncToInt64(left) ^ formula::TruncToInt64(right));
+        return static_cast<double>(TruncToInt64(left) ^ TruncToInt64(right));
     case TokenKind::Equal:
         return left == right ? 1.0 : 0.0;
     case TokenKind::NotEqual:
@@ -186,45 +132,48 @@ private:
     std::string_view m_view;
 };
 
-void RequireCount(std::size_t count, std::size_t least, std::size_t most) {
-    if (count < least || count > most) {
+void RequireCount(std::size_t count, formula::Arity arity) {
+    if (count < arity.Least || count > arity.Most) {
         throw ECalculate::ParameterCount();
-    }
-}
-
-constexpr std::size_t kAnyCount = static_cast<std::size_t>(-1);
-
-void CheckTextLength(std::size_t length) {
-    if (length > TFormulaParser::kMaxTextLength) {
-        throw ECalculate::TextTooLong(TFormulaParser::kMaxTextLength);
     }
 }
 
 } // namespace
 
-// The state a built-in call keeps while it evaluates its argument texts: a copy of the formula
-// (Expression is set to each argument in turn), into which the argument texts point.
-class TFormulaParser::TContext {
-public:
-    TContext(const std::string& expression, std::vector<std::string_view>& arguments)
-        : m_saved(expression) {
-        for (auto& argument : arguments) {
-            const auto offset = static_cast<std::size_t>(argument.data() - expression.data());
-            argument = std::string_view(m_saved.data() + offset, argument.size());
-        }
-    }
-    TContext(const TContext&) = delete;
-    TContext& operator=(const TContext&) = delete;
+namespace formula {
 
-    // Puts the formula back, and lets the scanner go on reading it where it stopped.
-    void Restore(std::string& expression, FormulaScanner& scanner) {
-        expression.swap(m_saved);
-        scanner.Rebase(expression.c_str());
+// The argument texts point into the formula, which is set to each of them in turn: they are
+// pointed into a copy of it instead.
+BuiltInCall::BuiltInCall(TFormulaParser& parser, std::vector<std::string_view> arguments)
+    : m_parser(parser), m_saved(parser.m_expression), m_arguments(std::move(arguments)) {
+    for (auto& argument : m_arguments) {
+        const auto offset = static_cast<std::size_t>(argument.data() - parser.m_expression.data());
+        argument = std::string_view(m_saved.data() + offset, argument.size());
     }
+}
 
-private:
-    std::string m_saved;
-};
+double BuiltInCall::Number(std::size_t i) {
+    return m_parser.EvalArgument(m_arguments[i]);
+}
+
+std::string BuiltInCall::Text(std::size_t i) {
+    return m_parser.EvalStrArgument(m_arguments[i]);
+}
+
+bool BuiltInCall::IsVariable(std::size_t i) const {
+    return m_parser.m_vars.Find(NameBuffer(m_arguments[i], NameBuffer::UpperCase)) != nullptr;
+}
+
+bool BuiltInCall::IsTextVariable(std::size_t i) const {
+    return m_parser.m_strVars.Find(NameBuffer(m_arguments[i], NameBuffer::UpperCase)) != nullptr;
+}
+
+void BuiltInCall::Restore(FormulaScanner& scanner) {
+    m_parser.m_expression.swap(m_saved);
+    scanner.Rebase(m_parser.m_expression.c_str());
+}
+
+} // namespace formula
 
 // Counts one level of nesting for as long as it lives, and refuses one level too many: a
 // recursive-descent evaluator would otherwise exhaust the stack on a deep enough formula.
@@ -242,6 +191,38 @@ public:
 
 private:
     int& m_depth;
+};
+
+// What the numeric and the text language differ in, for the rules they share: the value, the
+// literal, the rule inside brackets and arguments, the resolvers, the variables, the built-in
+// call's handler.
+struct TFormulaParser::NumericLanguage {
+    using Value = double;
+    static constexpr TokenKind kLiteral = TokenKind::Number;
+    static constexpr auto kInner = &TFormulaParser::ParseExpression;
+    static constexpr auto kResolve = &TFormulaParser::CalcIdent;
+    static constexpr auto kBuiltIn = &TFormulaParser::CalcBuiltIn;
+    static constexpr auto kVariables = &TFormulaParser::m_vars;
+    static constexpr auto kStore = &TFormulaParser::SetVar;
+    static constexpr auto kArity = &formula::BuiltIn::NumericArity;
+    static constexpr auto kHandler = &formula::BuiltIn::Numeric;
+    static Value Literal(FormulaScanner& scanner) { return scanner.Number(); }
+    // A resolver may hand back a number that is not finite; it never reaches the user.
+    static Value Checked(Value value) { return formula::Checked(value); }
+};
+
+struct TFormulaParser::TextLanguage {
+    using Value = std::string;
+    static constexpr TokenKind kLiteral = TokenKind::Text;
+    static constexpr auto kInner = &TFormulaParser::ParseConcatenation;
+    static constexpr auto kResolve = &TFormulaParser::CalcStrIdent;
+    static constexpr auto kBuiltIn = &TFormulaParser::CalcStrBuiltIn;
+    static constexpr auto kVariables = &TFormulaParser::m_strVars;
+    static constexpr auto kStore = &TFormulaParser::SetStrVar;
+    static constexpr auto kArity = &formula::BuiltIn::TextArity;
+    static constexpr auto kHandler = &formula::BuiltIn::Text;
+    static Value Literal(FormulaScanner& scanner) { return std::move(scanner.Text()); }
+    static Value Checked(Value value) { return value; }
 };
 
 TFormulaParser::TFormulaParser() = default;
@@ -284,7 +265,7 @@ double TFormulaParser::Calculate() {
             }
         }
     }
-    const double value = EvalFormula();
+    const double value = EvalStatements<NumericLanguage>();
     if (m_maxExpCache > 0) {
         m_cache.push_back(TExpVal{m_expression, value});
         while (m_cache.size() > m_maxExpCache) {
@@ -295,7 +276,7 @@ double TFormulaParser::Calculate() {
 }
 
 std::string TFormulaParser::CalculateStr() {
-    return EvalStrFormula();
+    return EvalStatements<TextLanguage>();
 }
 
 void TFormulaParser::SetMaxExpCache(std::uint16_t capacity) {
@@ -305,88 +286,34 @@ void TFormulaParser::SetMaxExpCache(std::uint16_t capacity) {
     }
 }
 
-bool TFormulaParser::CalcBuiltIn(TCalcType request, std::string_view name, double& value) {
-    switch (request) {
-    case TCalcType::ctGetValue:
-        if (name == "PI") {
-            value = 3.141592653589793;
-        } else if (name == "E") {
-            value = 2.718281828;
-        } else if (name == "TRUE") {
-            value = 1.0;
-        } else if (name == "FALSE") {
-            value = 0.0;
-        } else {
-            return false;
-        }
-        return true;
-    case TCalcType::ctSetValue:
-        return false;
-    case TCalcType::ctFunction:
-        return formula::CallMathFunction(name, value);
-    }
-    return false;
-}
-
-bool TFormulaParser::CalcStrBuiltIn(TCalcType request, std::string_view name, std::string& value) {
-    if (request != TCalcType::ctFunction) {
-        return false;
-    }
-    std::string_view trimmed;
-    if (name == "TRIM") {
-        trimmed = formula::Trim(value);
-    } else if (name == "LTRIM") {
-        trimmed = formula::TrimLeft(value);
-    } else if (name == "RTRIM") {
-        trimmed = formula::TrimRight(value);
-    } else {
-        return false;
-    }
-    value = std::string(trimmed);
-    return true;
-}
-
 bool TFormulaParser::CalcIdent(TCalcType request, std::string_view name, double& value) {
-    // A fault inside a built-in function is not reported as such: the name then counts as
-    // unknown, which is what the user sees.
-    try {
-        if (CalcBuiltIn(request, name, value)) {
-            return true;
-        }
-    } catch (const std::exception&) {
-    }
-    switch (request) {
-    case TCalcType::ctGetValue:
-        if (const double* stored = m_vars.Find(name)) {
-            value = *stored;
-            return true;
-        }
-        break;
-    case TCalcType::ctSetValue:
-        SetVar(name, value);
-        return true;
-    case TCalcType::ctFunction:
-        break;
-    }
-    throw ECalculate::UnknownName(name);
+    return ResolveName<NumericLanguage>(request, name, value);
 }
 
 bool TFormulaParser::CalcStrIdent(TCalcType request, std::string_view name, std::string& value) {
+    return ResolveName<TextLanguage>(request, name, value);
+}
+
+template <typename Language>
+bool TFormulaParser::ResolveName(TCalcType request, std::string_view name,
+                                 typename Language::Value& value) {
+    // A fault inside a built-in function is not reported as such: the name then counts as
+    // unknown, which is what the user sees.
     try {
-        if (CalcStrBuiltIn(request, name, value)) {
+        if ((this->*Language::kBuiltIn)(request, name, value)) {
             return true;
         }
     } catch (const std::exception&) {
     }
     switch (request) {
     case TCalcType::ctGetValue:
-        if (const std::string* stored = m_strVars.Find(name)) {
+        if (const auto* stored = (this->*Language::kVariables).Find(name)) {
             value = *stored;
             return true;
         }
         break;
     case TCalcType::ctSetValue:
-        SetStrVar(name, value);
+        (this->*Language::kStore)(name, value);
         return true;
     case TCalcType::ctFunction:
         break;
@@ -394,22 +321,129 @@ bool TFormulaParser::CalcStrIdent(TCalcType request, std::string_view name, std:
     throw ECalculate::UnknownName(name);
 }
 
-// ---- The numeric language ----
+// ---- The rules both languages share ----
 
-// statements = expression {";" expression} end
-double TFormulaParser::EvalFormula() {
+// statements     = expression {";" expression} end          (numeric)
+// textstatements = concatenation {";" concatenation} end    (text)
+template <typename Language>
+typename Language::Value TFormulaParser::EvalStatements() {
     FormulaScanner scanner(m_expression.c_str());
     scanner.Next();
-    double value = ParseExpression(scanner);
+    typename Language::Value value = (this->*Language::kInner)(scanner);
     while (scanner.Kind() == TokenKind::Semicolon) {
         scanner.Next();
-        value = ParseExpression(scanner);
+        value = (this->*Language::kInner)(scanner);
     }
     if (scanner.Kind() != TokenKind::End) {
         throw ECalculate::SyntaxError();
     }
     return value;
 }
+
+// primary     = "(" expression ")" | number | call | name       (numeric)
+// textprimary = "(" concatenation ")" | text | call | name      (text)
+// call        = builtin "(" rawarguments ")"
+// name        = identifier "(" inner ")" | identifier "=" inner | identifier
+// where inner is expression or concatenation.
+template <typename Language>
+typename Language::Value TFormulaParser::ParsePrimary(FormulaScanner& scanner) {
+    using Value = typename Language::Value;
+    switch (scanner.Kind()) {
+    case TokenKind::LeftParen: {
+        scanner.Next();
+        Value value = (this->*Language::kInner)(scanner);
+        if (scanner.Kind() != TokenKind::RightParen) {
+            throw ECalculate::SyntaxError();
+        }
+        scanner.Next();
+        return value;
+    }
+    case Language::kLiteral: {
+        Value value = Language::Literal(scanner);
+        scanner.Next();
+        return value;
+    }
+    case TokenKind::Identifier:
+        break;
+    default:
+        throw ECalculate::SyntaxError();
+    }
+
+    // The scanner keeps this name while one more name is read; where more may follow before it
+    // is used, it is copied.
+    const std::string_view name = scanner.Identifier();
+    scanner.Next();
+    Value value{};
+    switch (scanner.Kind()) {
+    case TokenKind::LeftParen: {
+        if (const formula::BuiltIn* builtIn =
+                formula::FindBuiltIn(name, formula::BuiltInKind::Call)) {
+            value = CallBuiltIn(name, builtIn->*Language::kArity, builtIn->*Language::kHandler,
+                                scanner);
+            scanner.Next();
+            return value;
+        }
+        const NameBuffer function(name, NameBuffer::AsIs);
+        scanner.Next();
+        value = (this->*Language::kInner)(scanner);
+        if (scanner.Kind() != TokenKind::RightParen) {
+            throw ECalculate::UnknownName(function);
+        }
+        scanner.Next();
+        if (!(this->*Language::kResolve)(TCalcType::ctFunction, function, value)) {
+            throw ECalculate::UnknownName(function);
+        }
+        return Language::Checked(std::move(value));
+    }
+    case TokenKind::Assign: {
+        const NameBuffer variable(name, NameBuffer::AsIs);
+        scanner.Next();
+        value = (this->*Language::kInner)(scanner);
+        if (!(this->*Language::kResolve)(TCalcType::ctSetValue, variable, value)) {
+            throw ECalculate::UnknownName(variable);
+        }
+        return value;
+    }
+    default:
+        if (!(this->*Language::kResolve)(TCalcType::ctGetValue, name, value)) {
+            throw ECalculate::UnknownName(name);
+        }
+        return Language::Checked(std::move(value));
+    }
+}
+
+// builtin "(" argument {"," argument} ")", in either language
+template <typename Result>
+Result TFormulaParser::CallBuiltIn(std::string_view name, formula::Arity arity,
+                                   Result (*handler)(formula::BuiltInCall&),
+                                   FormulaScanner& scanner) {
+    std::string_view raw;
+    if (!scanner.ReadRawArguments(raw)) {
+        throw ECalculate::UnknownName(name);
+    }
+    std::vector<std::string_view> arguments = FormulaScanner::SplitArguments(raw);
+    if (handler == nullptr) {
+        return Result(); // a call of the other language: its arguments are neither counted nor
+                         // evaluated
+    }
+    RequireCount(arguments.size(), arity);
+    formula::BuiltInCall call(*this, std::move(arguments));
+    Result result = handler(call);
+    call.Restore(scanner);
+    return result;
+}
+
+double TFormulaParser::EvalArgument(std::string_view text) {
+    m_expression.assign(text);
+    return Calculate();
+}
+
+std::string TFormulaParser::EvalStrArgument(std::string_view text) {
+    m_expression.assign(text);
+    return CalculateStr();
+}
+
+// ---- The numeric language ----
 
 // expression = comparison {("&" | "|" | "^") comparison}
 double TFormulaParser::ParseExpression(FormulaScanner& scanner) {
@@ -450,9 +484,9 @@ double TFormulaParser::ParseUnary(FormulaScanner& scanner) {
     const double value = ParseUnary(scanner);
     switch (op) {
     case TokenKind::Complement:
-        return static_cast<double>(~formula::TruncToInt64(value));
+        return static_cast<double>(~TruncToInt64(value));
     case TokenKind::Not:
-        return formula::TruncToInt64(value) == 0 ? 1.0 : 0.0;
+        return TruncToInt64(value) == 0 ? 1.0 : 0.0;
     case TokenKind::Minus:
         return -value;
     default:
@@ -462,358 +496,27 @@ double TFormulaParser::ParseUnary(FormulaScanner& scanner) {
 
 // power = primary ["**" primary]
 double TFormulaParser::ParsePower(FormulaScanner& scanner) {
-    const double base = ParsePrimary(scanner);
+    const double base = ParsePrimary<NumericLanguage>(scanner);
     if (scanner.Kind() != TokenKind::Power) {
         return base;
     }
     scanner.Next();
-    return formula::Power(base, ParsePrimary(scanner));
-}
-
-// primary = "(" expression ")" | number
-//         | builtin "(" rawarguments ")"
-//         | identifier "(" expression ")"
-//         | identifier "=" expression
-//         | identifier
-double TFormulaParser::ParsePrimary(FormulaScanner& scanner) {
-    switch (scanner.Kind()) {
-    case TokenKind::LeftParen: {
-        scanner.Next();
-        const double value = ParseExpression(scanner);
-        if (scanner.Kind() != TokenKind::RightParen) {
-            throw ECalculate::SyntaxError();
-        }
-        scanner.Next();
-        return value;
-    }
-    case TokenKind::Number: {
-        const double value = scanner.Number();
-        scanner.Next();
-        return value;
-    }
-    case TokenKind::Identifier:
-        break;
-    default:
-        throw ECalculate::SyntaxError();
-    }
-
-    // The scanner keeps this name while one more name is read; where more may follow before it
-    // is used, it is copied.
-    const std::string_view name = scanner.Identifier();
-    scanner.Next();
-    double value = 0.0;
-    switch (scanner.Kind()) {
-    case TokenKind::LeftParen: {
-        if (const int function = FindBuiltIn(name); function >= 0) {
-            value = CallBuiltIn(function, name, scanner);
-            scanner.Next();
-            return value;
-        }
-        const NameBuffer function(name, NameBuffer::AsIs);
-        scanner.Next();
-        value = ParseExpression(scanner);
-        if (scanner.Kind() != TokenKind::RightParen) {
-            throw ECalculate::UnknownName(function);
-        }
-        scanner.Next();
-        if (!CalcIdent(TCalcType::ctFunction, function, value)) {
-            throw ECalculate::UnknownName(function);
-        }
-        return formula::Checked(value);
-    }
-    case TokenKind::Assign: {
-        const NameBuffer variable(name, NameBuffer::AsIs);
-        scanner.Next();
-        value = ParseExpression(scanner);
-        if (!CalcIdent(TCalcType::ctSetValue, variable, value)) {
-            throw ECalculate::UnknownName(variable);
-        }
-        return value;
-    }
-    default:
-        if (!CalcIdent(TCalcType::ctGetValue, name, value)) {
-            throw ECalculate::UnknownName(name);
-        }
-        return formula::Checked(value);
-    }
-}
-
-// builtin "(" argument {"," argument} ")", in a numeric formula
-double TFormulaParser::CallBuiltIn(int function, std::string_view name, FormulaScanner& scanner) {
-    std::string_view raw;
-    if (!scanner.ReadRawArguments(raw)) {
-        throw ECalculate::UnknownName(name);
-    }
-    std::vector<std::string_view> args = FormulaScanner::SplitArguments(raw);
-    const std::size_t count = args.size();
-
-    // The name tests take their argument as a name and evaluate nothing; the text functions
-    // mean nothing in a numeric formula.
-    switch (function) {
-    case biIsVarNa:
-        RequireCount(count, 1, 1);
-        if (m_vars.Find(NameBuffer(args[0], NameBuffer::UpperCase)) == nullptr) {
-            throw ECalculate::UnknownName(args[0]);
-        }
-        return 0.0;
-    case biIsStrVarNa:
-        RequireCount(count, 1, 1);
-        if (m_strVars.Find(NameBuffer(args[0], NameBuffer::UpperCase)) == nullptr) {
-            throw ECalculate::UnknownName(args[0]);
-        }
-        return 0.0;
-    case biIsFormulaNa:
-        RequireCount(count, 1, 1);
-        throw ECalculate::UnknownName(args[0]);
-    case biConcatenate:
-    case biRepl:
-    case biLeft:
-    case biRight:
-    case biSubstr:
-        return 0.0;
-    case biIf:
-        RequireCount(count, 3, 3);
-        break;
-    case biAnd:
-    case biOr:
-        RequireCount(count, 2, kAnyCount);
-        break;
-    case biCompare:
-    case biRound:
-        RequireCount(count, 2, 2);
-        break;
-    default: // NOT, LEN, EMPTY, EVALUATE
-        RequireCount(count, 1, 1);
-        break;
-    }
-
-    TContext context(m_expression, args);
-    double result = 0.0;
-    switch (function) {
-    case biIf:
-        result = EvalArgument(args[0]) >= 1.0 ? EvalArgument(args[1]) : EvalArgument(args[2]);
-        break;
-    case biAnd:
-        result = EvalArgument(args[0]);
-        for (std::size_t i = 1; i < count; ++i) {
-            result = formula::Checked(result * EvalArgument(args[i]));
-        }
-        result = result > 0.0 ? 1.0 : result;
-        break;
-    case biOr:
-        result = EvalArgument(args[0]);
-        for (std::size_t i = 1; i < count; ++i) {
-            result = formula::Checked(result + EvalArgument(args[i]));
-        }
-        result = result > 0.0 ? 1.0 : result;
-        break;
-    case biNot:
-        result = formula::TruncToInt64(EvalArgument(args[0])) == 0 ? 1.0 : 0.0;
-        break;
-    case biLen:
-        result = static_cast<double>(formula::Utf8Length(EvalStrArgument(args[0])));
-        break;
-    case biEmpty:
-        result = formula::Trim(EvalStrArgument(args[0])).empty() ? 1.0 : 0.0;
-        break;
-    case biCompare: {
-        const std::string first = EvalStrArgument(args[0]);
-        result = first == EvalStrArgument(args[1]) ? 1.0 : 0.0;
-        break;
-    }
-    case biRound: {
-        const double x = EvalArgument(args[0]);
-        result = formula::RoundDecimals(x, EvalArgument(args[1]));
-        break;
-    }
-    default: // EVALUATE
-        result = EvalArgument(args[0]);
-        break;
-    }
-    context.Restore(m_expression, scanner);
-    return result;
-}
-
-double TFormulaParser::EvalArgument(std::string_view text) {
-    m_expression.assign(text);
-    return Calculate();
-}
-
-std::string TFormulaParser::EvalStrArgument(std::string_view text) {
-    m_expression.assign(text);
-    return CalculateStr();
+    return formula::Power(base, ParsePrimary<NumericLanguage>(scanner));
 }
 
 // ---- The text language ----
 
-// statements = concatenation {";" concatenation} end
-std::string TFormulaParser::EvalStrFormula() {
-    FormulaScanner scanner(m_expression.c_str());
-    scanner.Next();
-    std::string value = ParseConcatenation(scanner);
-    while (scanner.Kind() == TokenKind::Semicolon) {
-        scanner.Next();
-        value = ParseConcatenation(scanner);
-    }
-    if (scanner.Kind() != TokenKind::End) {
-        throw ECalculate::SyntaxError();
-    }
-    return value;
-}
-
 // concatenation = textprimary {"+" textprimary}
 std::string TFormulaParser::ParseConcatenation(FormulaScanner& scanner) {
     const NestingGuard guard(m_depth);
-    std::string value = ParseStrPrimary(scanner);
+    std::string value = ParsePrimary<TextLanguage>(scanner);
     while (scanner.Kind() == TokenKind::Plus) {
         scanner.Next();
-        const std::string right = ParseStrPrimary(scanner);
-        CheckTextLength(value.size() + right.size());
+        const std::string right = ParsePrimary<TextLanguage>(scanner);
+        formula::CheckTextLength(value.size() + right.size());
         value += right;
     }
     return value;
-}
-
-// textprimary = "(" concatenation ")" | text
-//             | builtin "(" rawarguments ")"
-//             | identifier "(" concatenation ")"
-//             | identifier "=" concatenation
-//             | identifier
-std::string TFormulaParser::ParseStrPrimary(FormulaScanner& scanner) {
-    switch (scanner.Kind()) {
-    case TokenKind::LeftParen: {
-        scanner.Next();
-        std::string value = ParseConcatenation(scanner);
-        if (scanner.Kind() != TokenKind::RightParen) {
-            throw ECalculate::SyntaxError();
-        }
-        scanner.Next();
-        return value;
-    }
-    case TokenKind::Text: {
-        std::string value = std::move(scanner.Text());
-        scanner.Next();
-        return value;
-    }
-    case TokenKind::Identifier:
-        break;
-    default:
-        throw ECalculate::SyntaxError();
-    }
-
-    const std::string_view name = scanner.Identifier(); // as in the numeric primary
-    scanner.Next();
-    std::string value;
-    switch (scanner.Kind()) {
-    case TokenKind::LeftParen: {
-        if (const int function = FindBuiltIn(name); function >= 0) {
-            value = CallStrBuiltIn(function, name, scanner);
-            scanner.Next();
-            return value;
-        }
-        const NameBuffer function(name, NameBuffer::AsIs);
-        scanner.Next();
-        value = ParseConcatenation(scanner);
-        if (scanner.Kind() != TokenKind::RightParen) {
-            throw ECalculate::UnknownName(function);
-        }
-        scanner.Next();
-        if (!CalcStrIdent(TCalcType::ctFunction, function, value)) {
-            throw ECalculate::UnknownName(function);
-        }
-        return value;
-    }
-    case TokenKind::Assign: {
-        const NameBuffer variable(name, NameBuffer::AsIs);
-        scanner.Next();
-        value = ParseConcatenation(scanner);
-        if (!CalcStrIdent(TCalcType::ctSetValue, variable, value)) {
-            throw ECalculate::UnknownName(variable);
-        }
-        return value;
-    }
-    default:
-        if (!CalcStrIdent(TCalcType::ctGetValue, name, value)) {
-            throw ECalculate::UnknownName(name);
-        }
-        return value;
-    }
-}
-
-// builtin "(" argument {"," argument} ")", in a text formula
-std::string TFormulaParser::CallStrBuiltIn(int function, std::string_view name,
-                                           FormulaScanner& scanner) {
-    std::string_view raw;
-    if (!scanner.ReadRawArguments(raw)) {
-        throw ECalculate::UnknownName(name);
-    }
-    std::vector<std::string_view> args = FormulaScanner::SplitArguments(raw);
-    const std::size_t count = args.size();
-    switch (function) {
-    case biIf:
-    case biSubstr:
-        RequireCount(count, 3, 3);
-        break;
-    case biConcatenate:
-        RequireCount(count, 2, kAnyCount);
-        break;
-    case biRepl:
-    case biLeft:
-    case biRight:
-        RequireCount(count, 2, 2);
-        break;
-    default:
-        return {}; // the numeric functions mean nothing in a text formula
-    }
-
-    TContext context(m_expression, args);
-    std::string result;
-    switch (function) {
-    case biIf:
-        result = EvalArgument(args[0]) >= 1.0 ? EvalStrArgument(args[1]) : EvalStrArgument(args[2]);
-        break;
-    case biConcatenate:
-        for (const std::string_view arg : args) {
-            const std::string piece = EvalStrArgument(arg);
-            CheckTextLength(result.size() + piece.size());
-            result += piece;
-        }
-        break;
-    case biRepl: {
-        result = EvalStrArgument(args[0]);
-        const std::int64_t more = formula::RoundToInt64(EvalArgument(args[1]));
-        if (more > 0 && !result.empty()) {
-            if (static_cast<std::uint64_t>(more) >= kMaxTextLength / result.size()) {
-                throw ECalculate::TextTooLong(kMaxTextLength);
-            }
-            // Doubling what is there already: a few large copies instead of many small ones.
-            const std::size_t total = result.size() * static_cast<std::size_t>(more + 1);
-            result.reserve(total);
-            while (result.size() < total) {
-                result.append(result.data(), std::min(result.size(), total - result.size()));
-            }
-        }
-        break;
-    }
-    case biLeft:
-    case biRight: {
-        const std::string text = EvalStrArgument(args[0]);
-        const std::int64_t chars = formula::RoundToInt64(EvalArgument(args[1]));
-        result =
-            function == biLeft ? formula::Utf8Left(text, chars) : formula::Utf8Right(text, chars);
-        break;
-    }
-    default: { // SUBSTR
-        const std::string text = EvalStrArgument(args[0]);
-        const double start = EvalArgument(args[1]);
-        const double chars = EvalArgument(args[2]);
-        result =
-            formula::Utf8Substr(text, formula::RoundToInt64(start), formula::RoundToInt64(chars));
-        break;
-    }
-    }
-    context.Restore(m_expression, scanner);
-    return result;
 }
 
 } // namespace ashtally

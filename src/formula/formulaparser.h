@@ -13,6 +13,10 @@
 namespace ashtally {
 
 class FormulaScanner;
+namespace formula {
+struct Arity;
+class BuiltInCall;
+} // namespace formula
 
 // What a resolver is asked to do with a name.
 enum class TCalcType {
@@ -33,7 +37,7 @@ public:
     // How deep brackets, unary operators, function arguments and built-in calls may nest.
     static constexpr int kMaxNesting = 256;
     // The longest text a text formula may build (concatenation, CONCATENATE, REPL).
-    static constexpr std::size_t kMaxTextLength = 8u * 1024u * 1024u;
+    static constexpr std::size_t kMaxTextLength = std::size_t{8} * 1024 * 1024;
 
     TFormulaParser();
     virtual ~TFormulaParser();
@@ -68,10 +72,10 @@ public:
     void SetMaxExpCache(std::uint16_t capacity);
 
 protected:
-    // The built-in constants (PI, E, TRUE, FALSE) and one-argument functions (TRUNC, INT, FRAC,
-    // SIN, COS, TAN, ATAN, LN, EXP, SIGN, SGN, XSGN). Returns whether it handled the request.
+    // The built-in constants (PI, E, TRUE, FALSE) and one-argument functions (TRUNC, SIN, ...)
+    // of the table in formulabuiltins.cpp. Returns whether it handled the request.
     virtual bool CalcBuiltIn(TCalcType request, std::string_view name, double& value);
-    // The built-in one-argument text functions TRIM, LTRIM and RTRIM.
+    // The built-in one-argument text functions (TRIM, LTRIM, RTRIM) of the same table.
     virtual bool CalcStrBuiltIn(TCalcType request, std::string_view name, std::string& value);
     // The resolvers the grammars use for every name: the built-ins first (an error inside one
     // counts as not handled), then the variables. They handle the request or raise; `name` is
@@ -84,23 +88,31 @@ private:
         std::string Expr; // the formula exactly as evaluated
         double Value = 0.0;
     };
-    class TContext;
     class NestingGuard;
+    friend class formula::BuiltInCall;
+
+    // The rules the numeric and the text language share, and what they differ in.
+    struct NumericLanguage;
+    struct TextLanguage;
+    template <typename Language>
+    bool ResolveName(TCalcType request, std::string_view name, typename Language::Value& value);
+    template <typename Language>
+    typename Language::Value EvalStatements();
+    template <typename Language>
+    typename Language::Value ParsePrimary(FormulaScanner& scanner);
+    // A call of a built-in that takes raw argument texts.
+    template <typename Result>
+    Result CallBuiltIn(std::string_view name, formula::Arity arity,
+                       Result (*handler)(formula::BuiltInCall&), FormulaScanner& scanner);
 
     // The numeric language.
-    double EvalFormula();
     double ParseExpression(FormulaScanner& scanner);
     double ParseBinary(FormulaScanner& scanner, int minLevel);
     double ParseUnary(FormulaScanner& scanner);
     double ParsePower(FormulaScanner& scanner);
-    double ParsePrimary(FormulaScanner& scanner);
-    double CallBuiltIn(int function, std::string_view name, FormulaScanner& scanner);
 
     // The text language.
-    std::string EvalStrFormula();
     std::string ParseConcatenation(FormulaScanner& scanner);
-    std::string ParseStrPrimary(FormulaScanner& scanner);
-    std::string CallStrBuiltIn(int function, std::string_view name, FormulaScanner& scanner);
 
     // An argument text of a built-in call, evaluated as a formula of its own.
     double EvalArgument(std::string_view text);

@@ -9,6 +9,7 @@
 #include "formula/ecalculate.h"
 #include "formula/formulafunctions.h"
 #include "util/errors.h"
+#include "util/textutils.h"
 
 namespace ashtally {
 
@@ -390,11 +391,11 @@ std::vector<std::string_view> FormulaScanner::SplitArguments(std::string_view ar
         } else if (c == ')') {
             --depth;
         } else if (c == ',' && depth == 0) {
-            pieces.push_back(formula::Trim(arguments.substr(start, i - start)));
+            pieces.push_back(Trim(arguments.substr(start, i - start)));
             start = i + 1;
         }
     }
-    pieces.push_back(formula::Trim(arguments.substr(start)));
+    pieces.push_back(Trim(arguments.substr(start)));
     return pieces;
 }
 

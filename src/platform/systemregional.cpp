@@ -69,11 +69,6 @@ RegionalSettings RegionalSettingsOf(const QLocale& locale) {
         regional.NegCurrFormat =
             NegativePattern(locale.toCurrencyString(-1.0, symbol), symbol, locale.negativeSign());
     }
-    regional.ShortDateFormat = locale.dateFormat(QLocale::ShortFormat).toStdString();
-    // The program's times are wall-clock times of no particular zone: no zone name.
-    QString longTime = locale.timeFormat(QLocale::LongFormat);
-    longTime.remove(QRegularExpression(QStringLiteral("\\s*\\(?t+\\)?")));
-    regional.LongTimeFormat = longTime.trimmed().toStdString();
     regional.FirstDayOfWeek = static_cast<int>(locale.firstDayOfWeek());
     return regional;
 }

@@ -11,6 +11,7 @@
 #include "util/numberedstrings.h"
 #include "util/numconv.h"
 #include "util/regional.h"
+#include "util/textutils.h"
 
 namespace ashtally {
 
@@ -29,7 +30,7 @@ constexpr double kMostPerPack = 1.0e14;
 constexpr std::size_t kListedUnreadLines = 10;
 
 bool IsBlankLine(std::string_view line) {
-    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+    return TrimBlanks(line).empty();
 }
 
 // count = blanks [sign] digits blanks, from 0 up to the unsigned 32-bit limit: every count the
@@ -39,13 +40,7 @@ std::uint32_t ReadCount(const std::string& text) {
     try {
         count = StrToInt(text);
     } catch (const EConvertError&) {
-        std::string_view digits = text;
-        while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t')) {
-            digits.remove_prefix(1);
-        }
-        while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t')) {
-            digits.remove_suffix(1);
-        }
+        std::string_view digits = TrimBlanks(text);
         if (digits.starts_with('+')) {
             digits.remove_prefix(1);
         }

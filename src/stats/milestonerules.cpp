@@ -344,7 +344,7 @@ void MilestoneRules::AddDaysQuit() {
         k = before * days;
     }
     TDateTime previous = -std::numeric_limits<double>::infinity();
-    for (;; k += days) {
+    for (;; k += days) { // NOLINT(cert-flp30-c): the walk stops when a step does not advance
         const TDateTime moment = quit + k;
         if (!(moment > previous) ||
             TryAddMilestone(m_settings.DaysTemplate, level, moment) == Next::Stop) {

@@ -10,6 +10,7 @@
 #include "util/moneyformat.h"
 #include "util/numconv.h"
 #include "util/textutils.h"
+#include "util/utf8.h"
 
 namespace ashtally {
 
@@ -39,16 +40,6 @@ std::array<bool, N> ReadMask(std::string_view mask) {
         pos += length;
     }
     return flags;
-}
-
-// Truncation toward zero into a whole number; a value beyond the 64-bit range or not a number
-// is the platform's invalid operation, never a wrapped-around count.
-std::int64_t TruncToInt64(double value) {
-    constexpr double kLimit = 9223372036854775808.0; // 2^63
-    if (std::isnan(value) || value >= kLimit || value <= -kLimit) {
-        throw EInvalidOp();
-    }
-    return static_cast<std::int64_t>(value);
 }
 
 void AppendUnitPart(std::string& out, std::int64_t count, std::string_view singular,
@@ -126,7 +117,7 @@ std::string UnitPart(std::int64_t count, std::string_view singular, std::string_
 }
 
 std::string JoinWithAnd(std::string text, std::string_view andWord) {
-    const std::string_view trimmed = TrimControl(text);
+    const std::string_view trimmed = Trim(text);
     if (trimmed.size() != text.size()) {
         text = std::string(trimmed);
     }

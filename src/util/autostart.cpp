@@ -51,20 +51,6 @@ const char* NoFolderReason() {
     return "Neither XDG_CONFIG_HOME nor HOME names an absolute folder.";
 }
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 // The keys of the [Desktop Entry] group with their raw (still escaped) values.
 //   file    = { line }            lines end at LF; a CR before it is dropped
 //   line    = group | pair | comment | blank
@@ -84,7 +70,7 @@ std::vector<std::pair<std::string, std::string>> MainGroupPairs(std::string_view
         if (!line.empty() && line.back() == '\r') {
             line.remove_suffix(1);
         }
-        const std::string_view content = Trimmed(line);
+        const std::string_view content = TrimBlanks(line);
         if (content.empty() || content.front() == '#') {
             continue;
         }
@@ -99,8 +85,8 @@ std::vector<std::pair<std::string, std::string>> MainGroupPairs(std::string_view
         if (!inMainGroup || equals == std::string_view::npos) {
             continue;
         }
-        const std::string key(Trimmed(content.substr(0, equals)));
-        const std::string value(Trimmed(content.substr(equals + 1)));
+        const std::string key(TrimBlanks(content.substr(0, equals)));
+        const std::string value(TrimBlanks(content.substr(equals + 1)));
         bool replaced = false;
         for (auto& pair : pairs) {
             if (pair.first == key) {
@@ -192,12 +178,8 @@ bool IsWordSeparator(char c) {
     return c == ' ' || c == '\t' || c == '\n';
 }
 
-std::string AsciiUpper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
+std::string UpperCased(std::string text) {
+    AsciiUpperInPlace(text);
     return text;
 }
 
@@ -326,7 +308,7 @@ std::optional<std::string> ReadAutostartProgram(const EnvironmentLookup& env) {
 
 bool AutostartStartsProgram(const std::string& programPath, const EnvironmentLookup& env) {
     const std::optional<std::string> program = ReadAutostartProgram(env);
-    return program && AsciiUpper(*program) == AsciiUpper(programPath);
+    return program && UpperCased(*program) == UpperCased(programPath);
 }
 
 void WriteAutostartEntry(const std::string& programPath, const EnvironmentLookup& env) {

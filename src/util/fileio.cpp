@@ -1,8 +1,10 @@
 #include "util/fileio.h"
 
 #include "util/errors.h"
+#include "util/textutils.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -55,11 +57,20 @@ mode_t CurrentUmask() {
     }
     char line[256];
     while (std::fgets(line, sizeof line, status) != nullptr) {
-        unsigned value = 0;
-        if (std::sscanf(line, "Umask: %o", &value) == 1) {
-            mask = static_cast<mode_t>(value);
-            break;
+        // "Umask:" and blanks, then octal digits; a line that does not read whole is no mask.
+        const std::string_view text = Trim(line);
+        constexpr std::string_view kKey = "Umask:";
+        if (!text.starts_with(kKey)) {
+            continue;
         }
+        const std::string_view digits = Trim(text.substr(kKey.size()));
+        unsigned value = 0;
+        const auto [end, error] =
+            std::from_chars(digits.data(), digits.data() + digits.size(), value, 8);
+        if (error == std::errc{} && end == digits.data() + digits.size() && value <= 0777) {
+            mask = static_cast<mode_t>(value);
+        }
+        break;
     }
     std::fclose(status);
     return mask;

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <system_error>
 
+#include "util/textutils.h"
+#include "util/utf8.h"
+
 namespace ashtally {
 
 namespace {
@@ -14,14 +17,6 @@ struct FolderEntry {
     int Attributes = 0;
     bool IsFolder = false; // a real folder, not a link to one
 };
-
-char FoldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IsContinuationByte(char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
 
 int AttributesOf(const std::string& path, const std::string& name, bool& isRealFolder) {
     struct stat linkInfo {};
@@ -89,11 +84,8 @@ bool MatchesMask(std::string_view name, std::string_view mask) {
         } else if (m < mask.size() && mask[m] == '?') {
             // One character, not one byte: a letter of another alphabet is never cut in half.
             ++m;
-            ++n;
-            while (n < name.size() && IsContinuationByte(name[n])) {
-                ++n;
-            }
-        } else if (m < mask.size() && FoldAscii(mask[m]) == FoldAscii(name[n])) {
+            n += Utf8CharLength(name, n);
+        } else if (m < mask.size() && AsciiLower(mask[m]) == AsciiLower(name[n])) {
             ++m;
             ++n;
         } else if (starMask != std::string_view::npos) {

@@ -1,5 +1,7 @@
 #include "util/mailhandoff.h"
 
+#include "util/textutils.h"
+
 namespace ashtally {
 
 namespace {
@@ -44,27 +46,15 @@ std::string PercentEncoded(std::string_view text) {
     return result;
 }
 
+// What separates the pieces of a recipient or attachment list (see MailMessage).
+constexpr std::string_view kListDelimiters = ";,";
+
 void AddOption(std::vector<std::string>& arguments, const char* option, std::string value) {
     arguments.emplace_back(option);
     arguments.push_back(std::move(value));
 }
 
 } // namespace
-
-std::vector<std::string> SplitMailList(std::string_view text) {
-    std::vector<std::string> pieces;
-    while (true) {
-        const std::size_t end = text.find_first_of(";,");
-        const std::string_view piece = text.substr(0, end);
-        if (!piece.empty()) {
-            pieces.emplace_back(piece);
-        }
-        if (end == std::string_view::npos) {
-            return pieces;
-        }
-        text.remove_prefix(end + 1);
-    }
-}
 
 std::vector<std::string> XdgEmailArguments(const MailMessage& message) {
     std::vector<std::string> arguments{"--utf8"};
@@ -82,25 +72,25 @@ std::vector<std::string> XdgEmailArguments(const MailMessage& message) {
         uriFields +=
             (uriFields.empty() ? "?" : "&") + std::string(name) + "=" + PercentEncoded(piece);
     };
-    for (const std::string& piece : SplitMailList(message.Cc)) {
+    for (const std::string& piece : SplitAtDelimiters(message.Cc, kListDelimiters)) {
         if (piece.front() == '-') {
             addField("cc", piece);
         } else {
             AddOption(arguments, "--cc", piece);
         }
     }
-    for (const std::string& piece : SplitMailList(message.Bcc)) {
+    for (const std::string& piece : SplitAtDelimiters(message.Bcc, kListDelimiters)) {
         if (piece.front() == '-') {
             addField("bcc", piece);
         } else {
             AddOption(arguments, "--bcc", piece);
         }
     }
-    for (std::string& piece : SplitMailList(message.Attachments)) {
+    for (std::string& piece : SplitAtDelimiters(message.Attachments, kListDelimiters)) {
         AddOption(arguments, "--attach", piece.front() == '-' ? "./" + piece : std::move(piece));
     }
     std::vector<std::string> addresses;
-    for (std::string& piece : SplitMailList(message.To)) {
+    for (std::string& piece : SplitAtDelimiters(message.To, kListDelimiters)) {
         if (IsPlainAddress(piece)) {
             addresses.push_back(std::move(piece));
         } else {

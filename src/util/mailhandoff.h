@@ -7,7 +7,10 @@
 namespace ashtally {
 
 // A message handed to the desktop's mail program, which shows it for the user to finish and
-// send. To, Cc, Bcc and Attachments are lists as the user writes them (see SplitMailList).
+// send. To, Cc, Bcc and Attachments are lists as the user writes them:
+//   list = [ piece ] { ( ";" | "," ) [ piece ] }
+// Empty pieces are dropped; the others are kept exactly as written (no trimming), since the
+// mail program resolves each one as it stands.
 struct MailMessage {
     std::string Subject{};
     std::string Body{};
@@ -16,12 +19,6 @@ struct MailMessage {
     std::string Bcc{};
     std::string Attachments{};
 };
-
-// The pieces of a recipient or attachment list.
-//   list = [ piece ] { ( ";" | "," ) [ piece ] }
-// Empty pieces are dropped; the others are kept exactly as written (no trimming), since the
-// mail program resolves each one as it stands.
-std::vector<std::string> SplitMailList(std::string_view text);
 
 // The arguments for the desktop's mail-compose command xdg-email (without the command itself):
 //   --utf8, --subject S and --body B (each only when not empty: the command rejects an empty

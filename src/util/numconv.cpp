@@ -23,6 +23,12 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// 2^63 is exactly representable: every double from -2^63 up to but not including it fits a
+// signed 64-bit integer once truncated. Not-a-number compares false and so is outside.
+bool InInt64Range(double value) {
+    constexpr double kTwoPow63 = 9223372036854775808.0;
+    return value >= -kTwoPow63 && value < kTwoPow63;
+}
 
 [[noreturn]] void ThrowNotFloat(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
@@ -235,21 +241,25 @@ std::int32_t StrToInt(std::string_view text) {
     return value;
 }
 
+std::int64_t TruncToInt64(double value) {
+    if (!InInt64Range(value)) {
+        throw EInvalidOp();
+    }
+    return static_cast<std::int64_t>(value);
+}
+
 std::int64_t RoundHalfEven(double value) {
-    if (std::isnan(value)) {
+    if (!InInt64Range(value)) {
         throw EInvalidOp();
     }
     const double lower = std::floor(value);
     const double above = value - lower;
     double rounded = lower;
-    if (above > 0.5) {
+    if (above > 0.5 || (above == 0.5 && std::fmod(lower, 2.0) != 0)) {
         rounded = lower + 1;
-    } else if (above == 0.5) {
-        rounded = std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
     }
-    // 2^63 is exactly representable; every double below it and at or above -2^63 fits.
-    constexpr double kLimit = 9223372036854775808.0;
-    if (!(rounded >= -kLimit && rounded < kLimit)) {
+    // Rounding up the largest doubles below 2^63 would leave the range.
+    if (!InInt64Range(rounded)) {
         throw EInvalidOp();
     }
     return static_cast<std::int64_t>(rounded);

@@ -24,8 +24,14 @@ double StrToFloat(std::string_view text, std::string_view decimalSeparator = "."
 // anything else raises EConvertError "'<text>' is not a valid integer value".
 std::int32_t StrToInt(std::string_view text);
 
-// Rounding to the nearest integer with halves to the even neighbour; a value outside the
-// 64-bit range, or not a number, raises EInvalidOp.
+// The two ways a double becomes a signed 64-bit integer, for the formulas and the templates
+// alike. Both accept exactly what fits, -2^63 included, and raise EInvalidOp for anything else
+// (2^63 and beyond, below -2^63, infinities, not-a-number): never a wrapped-around number.
+
+// Truncation toward zero.
+std::int64_t TruncToInt64(double value);
+
+// Rounding to the nearest integer, halves to the even neighbour whatever the rounding mode.
 std::int64_t RoundHalfEven(double value);
 
 } // namespace ashtally

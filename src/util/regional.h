@@ -16,9 +16,6 @@ struct RegionalSettings {
     // 0 "($1)", 1 "-$1", 2 "$-1", 3 "$1-", 4 "(1$)", 5 "-1$", 6 "1-$", 7 "1$-", 8 "-1 $",
     // 9 "-$ 1", 10 "1 $-", 11 "$ 1-", 12 "$ -1", 13 "1- $", 14 "($ 1)", 15 "(1 $)".
     int NegCurrFormat = 1;
-    // Date and time patterns in Qt/ICU style letters (d, M, yyyy, H, mm, ss, AP).
-    std::string ShortDateFormat = "yyyy-MM-dd";
-    std::string LongTimeFormat = "HH:mm:ss";
     // The day a week begins on: 1 Monday up to 7 Sunday.
     int FirstDayOfWeek = 1;
 };

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "util/utf8.h"
+
 namespace ashtally {
 
 namespace {
@@ -70,31 +72,6 @@ void AsciiLowerInPlace(std::string& text) {
     for (char& c : text) {
         c = AsciiLower(c);
     }
-}
-
-std::size_t Utf8CharLength(std::string_view text, std::size_t pos) {
-    const auto lead = static_cast<unsigned char>(text[pos]);
-    std::size_t length = 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-    }
-    if (pos + length > text.size()) {
-        return 1;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[pos + i]) & 0xC0) != 0x80) {
-            return 1;
-        }
-    }
-    return length;
-}
-
-std::string_view FirstChar(std::string_view text) {
-    return text.empty() ? text : text.substr(0, Utf8CharLength(text, 0));
 }
 
 std::size_t FindWild(std::string_view text, std::string_view pattern, std::size_t from) {
@@ -190,18 +167,6 @@ std::vector<std::string> SplitAtDelimiters(std::string_view text, std::string_vi
     return pieces;
 }
 
-std::string_view TrimControl(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32) {
-        ++begin;
-    }
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32) {
-        --end;
-    }
-    return text.substr(begin, end - begin);
-}
-
 std::string NumberToWords(std::int64_t number) {
     if (number == 0) {
         return "Zero";
@@ -246,16 +211,6 @@ void AppendInteger(std::string& out, std::int64_t number) {
     while (count > 0) {
         out += digits[--count];
     }
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 std::string EscapeToOneLine(std::string_view text) {

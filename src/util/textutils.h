@@ -10,7 +10,7 @@ namespace ashtally {
 
 // Small text routines shared by the templates, the milestones and the mail hand-off. Texts are
 // UTF-8; case conversion and case-insensitive matching touch only the ASCII letters, and
-// whatever counts "characters" counts whole UTF-8 characters, so a Greek letter is never cut.
+// whatever counts "characters" counts them as util/utf8.h says, so a Greek letter is never cut.
 
 inline constexpr std::size_t kNotFound = std::string_view::npos;
 
@@ -26,14 +26,6 @@ inline bool IsAsciiLetter(char c) {
 
 void AsciiUpperInPlace(std::string& text);
 void AsciiLowerInPlace(std::string& text);
-
-// The byte length of the UTF-8 character that starts at text[pos]: 1 to 4, or 1 for a byte
-// that starts no well-formed character (a stray continuation byte, a cut-off sequence), so that
-// walking a text character by character always advances and never reads past its end.
-std::size_t Utf8CharLength(std::string_view text, std::size_t pos);
-
-// The first whole character of the text (empty for an empty text).
-std::string_view FirstChar(std::string_view text);
 
 // Where the pattern first matches in the text, at or after byte position `from`, or kNotFound.
 // In the pattern "?" stands for any one character; ASCII letters match without regard to case;
@@ -63,14 +55,44 @@ bool SplitAtChar(std::string_view text, char c, std::string& left, std::string& 
 // the others kept exactly as written.
 std::vector<std::string> SplitAtDelimiters(std::string_view text, std::string_view delimiters);
 
-// The text without the bytes of code 32 or less at either end.
-std::string_view TrimControl(std::string_view text);
-
-// Spaces and tabs, and the text without them at both ends.
+// The trim family: the text without the bytes that `drop` picks at its start, its end or both.
+// Trim, TrimLeft and TrimRight drop every byte of code 32 or less (blanks, tabs, line breaks
+// and the other control characters); TrimBlanks drops spaces and tabs only. No byte of a
+// multi-byte UTF-8 character is ever dropped: all of them are 128 or more.
+inline bool IsControlOrSpace(char c) {
+    return static_cast<unsigned char>(c) <= 32;
+}
 inline bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
-std::string_view TrimBlanks(std::string_view text);
+
+template <typename Drop>
+std::string_view TrimLeftIf(std::string_view text, Drop drop) {
+    while (!text.empty() && drop(text.front())) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+template <typename Drop>
+std::string_view TrimRightIf(std::string_view text, Drop drop) {
+    while (!text.empty() && drop(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+inline std::string_view TrimLeft(std::string_view text) {
+    return TrimLeftIf(text, IsControlOrSpace);
+}
+inline std::string_view TrimRight(std::string_view text) {
+    return TrimRightIf(text, IsControlOrSpace);
+}
+inline std::string_view Trim(std::string_view text) {
+    return TrimRight(TrimLeft(text));
+}
+inline std::string_view TrimBlanks(std::string_view text) {
+    return TrimRightIf(TrimLeftIf(text, IsBlank), IsBlank);
+}
 
 // The text on one line with its fields kept apart: a tab is written "\t", a carriage return
 // "\r", a line feed "\n" and a backslash "\\". UnescapeFromOneLine gives the text back exactly;

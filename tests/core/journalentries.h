@@ -4,13 +4,12 @@
 #include <string>
 
 #include "settings/journalfile.h"
+#include "support/moments.h"
 #include "util/datetime.h"
 
 namespace ashtally::testing {
 
-inline TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    return EncodeDateTime({year, month, day, hour, minute, second, 0});
-}
+// Journal entries of each kind, for the tests of the journal's file and figures.
 
 inline JournalEntry Craving(std::string who, TDateTime moment, int strength, CravingTrigger trigger,
                             bool resisted, std::string note = {}) {

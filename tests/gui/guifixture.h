@@ -12,6 +12,7 @@
 #include "gui/errordisplay.h"
 #include "gui/mainform.h"
 #include "gui/programobjects.h"
+#include "support/moments.h"
 #include "util/clock.h"
 #include "util/datetime.h"
 #include "util/numberedstrings.h"
@@ -103,7 +104,7 @@ protected:
     TDateTime Now() const { return m_clock.Now(); }
 
     QTemporaryDir m_home;
-    FixedClock m_clock{EncodeDateTime({2026, 12, 11, 10, 30, 0, 0})};
+    FixedClock m_clock{At(2026, 12, 11, 10, 30)};
     RecordingReporter m_errors;
     std::unique_ptr<ProgramObjects> m_program;
     std::unique_ptr<TMainForm> m_form;

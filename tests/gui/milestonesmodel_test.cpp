@@ -17,15 +17,14 @@
 
 #include "gui/desktopformats.h"
 #include "gui/milestonesmodel.h"
+#include "support/moments.h"
 #include "util/clock.h"
 #include "util/datetime.h"
 
 namespace ashtally {
 namespace {
 
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0) {
-    return EncodeDateTime({year, month, day, hour, minute, 0, 0});
-}
+using testing::At;
 
 QString DateText(TDateTime moment) {
     const DateTimeParts parts = DecodeDateTime(moment);

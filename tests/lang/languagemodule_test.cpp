@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "platform/translatedstrings.h"
+#include "support/tempfolder.h"
 
 namespace ashtally {
 namespace {
@@ -27,23 +27,25 @@ std::string Text(const QString& text) {
 
 class LanguageModuleTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(QFileInfo::exists(BuiltModule())) << Text(BuiltModule());
-    }
+    void SetUp() override { ASSERT_TRUE(QFileInfo::exists(BuiltModule())) << Text(BuiltModule()); }
 
     // The Greek module the build puts beside the programs, this test program among them.
     static QString BuiltModule() {
         return QCoreApplication::applicationDirPath() + QStringLiteral("/ashtally.ell");
     }
 
+    // A path in the temporary folder.
+    QString InFolder(const QString& relative) const {
+        return QString::fromStdString(m_folder.File(relative.toStdString()));
+    }
+
     // A program folder "bin" with its installed share folder "share/ashtally" beside it.
-    QString ProgramFolder() const { return m_dir.filePath(QStringLiteral("bin")); }
+    QString ProgramFolder() const { return InFolder(QStringLiteral("bin")); }
 
     // Puts the built module, or a file that is no module at all, at a path of the temporary
     // folder; returns its full path.
     QString Place(const QString& relative, bool module = true) const {
-        const QString path = m_dir.filePath(relative);
+        const QString path = InFolder(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (module) {
             EXPECT_TRUE(QFile::copy(BuiltModule(), path)) << Text(path);
@@ -55,7 +57,7 @@ protected:
         return path;
     }
 
-    QTemporaryDir m_dir;
+    const testing::TempFolder m_folder;
     const TranslatedStrings m_strings;
 };
 
@@ -97,7 +99,7 @@ TEST_F(LanguageModuleTest, TheModuleIsTheFirstOfTheLanguagesNamesThatCanBeRead) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        QDir(m_dir.path()).removeRecursively();
+        QDir(QString::fromStdString(m_folder.Path())).removeRecursively();
         QDir().mkpath(ProgramFolder());
         std::vector<QString> placed;
         for (const auto& [path, module] : c.Files) {
@@ -148,7 +150,7 @@ TEST_F(LanguageModuleTest, TheNumberedStringsAndQtsButtonsSpeakGreekWhileTheModu
 
 // A module made for an older program may lack texts; those come out in English, never empty.
 TEST_F(LanguageModuleTest, ATextTheModuleLacksComesOutInEnglish) {
-    const QString source = m_dir.filePath(QStringLiteral("partial.ts"));
+    const QString source = InFolder(QStringLiteral("partial.ts"));
     {
         QFile ts(source);
         ASSERT_TRUE(ts.open(QIODevice::WriteOnly));
@@ -191,7 +193,7 @@ TEST_F(LanguageModuleTest, QtsOwnCatalogOfTheLanguageIsAskedAfterTheModule) {
     EXPECT_EQ(Text(QCoreApplication::translate("QShortcut", "Ctrl")), "Ctrl");
 
     // Without a module of its own the program stays English, Qt's texts included.
-    QFile::remove(m_dir.filePath(QStringLiteral("bin/ashtally.deu")));
+    QFile::remove(InFolder(QStringLiteral("bin/ashtally.deu")));
     const LanguageModule none(ProgramFolder(), QLocale(QLocale::German, QLocale::Germany));
     EXPECT_TRUE(none.QtCatalogs().isEmpty());
     EXPECT_EQ(Text(QCoreApplication::translate("QShortcut", "Ctrl")), "Ctrl");

@@ -4,12 +4,13 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "support/tempfolder.h"
 
 namespace {
 
@@ -83,9 +84,8 @@ std::string Describe(const CatalogMessage& message) {
 }
 
 TEST(GreekCatalog, EveryTextInTheCodeHasItsGreekTranslation) {
-    QTemporaryDir work;
-    ASSERT_TRUE(work.isValid());
-    const QString copy = work.filePath(QStringLiteral("ashtally_el.ts"));
+    const ashtally::testing::TempFolder work;
+    const QString copy = QString::fromStdString(work.File("ashtally_el.ts"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(ASHTALLY_TS_FILE), copy));
 
     // lupdate brings the copy up to date with the code as the build target does, but keeps the

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "settings/options.h"
-#include "tempfolder.h"
+#include "support/tempfolder.h"
 #include "util/numberedstrings.h"
 #include "util/regional.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tempfolder.h"
+#include "support/tempfolder.h"
 #include "util/errors.h"
 #include "util/fileio.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "journalentries.h"
-#include "tempfolder.h"
+#include "support/tempfolder.h"
 #include "util/errors.h"
 #include "util/fileio.h"
 

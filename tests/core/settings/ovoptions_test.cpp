@@ -6,7 +6,7 @@
 
 #include "settings/inifile.h"
 #include "settings/options.h"
-#include "tempfolder.h"
+#include "support/tempfolder.h"
 #include "util/errors.h"
 #include "util/fileio.h"
 #include "util/numberedstrings.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tempfolder.h"
+#include "support/tempfolder.h"
 #include "util/errors.h"
 #include "util/fileio.h"
 #include "util/numberedstrings.h"

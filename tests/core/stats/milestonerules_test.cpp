@@ -14,16 +14,15 @@
 #include "formula/ecalculate.h"
 #include "formula/formulaparser.h"
 #include "stats/statistics.h"
+#include "support/moments.h"
 #include "util/numberedstrings.h"
 
 namespace ashtally {
 namespace {
 
-constexpr double kMs = 1.0 / 86400000.0;
+using testing::At;
 
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    return EncodeDateTime({year, month, day, hour, minute, second, 0});
-}
+constexpr double kMs = 1.0 / 86400000.0;
 
 std::string Stamp(TDateTime moment) {
     const DateTimeParts p = DecodeDateTime(moment);

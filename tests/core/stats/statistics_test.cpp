@@ -6,15 +6,13 @@
 #include <vector>
 
 #include "formula/formulaparser.h"
+#include "support/moments.h"
 #include "util/errors.h"
 
 namespace ashtally {
 namespace {
 
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-             int millisecond = 0) {
-    return EncodeDateTime({year, month, day, hour, minute, second, millisecond});
-}
+using testing::At;
 
 // A pack of 20 at 5.00, 20 a day, quit 2024-03-10 08:30.
 Quitter Smoker() {

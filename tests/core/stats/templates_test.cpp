@@ -9,15 +9,15 @@
 #include "formula/ecalculate.h"
 #include "formula/formulaparser.h"
 #include "stats/statistics.h"
+#include "support/moments.h"
 #include "util/errors.h"
 #include "util/moneyformat.h"
+#include "util/textutils.h"
 
 namespace ashtally {
 namespace {
 
-TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    return EncodeDateTime({year, month, day, hour, minute, second, 0});
-}
+using testing::At;
 
 Quitter Smoker(TDateTime quitDate) {
     Quitter q;
@@ -163,6 +163,17 @@ TEST_F(TemplatesTest, LifeTextBeyondAnyCountIsAnError) {
     EXPECT_THROW(LifeText(context, Smoker(moment - 10), moment, "110000"), EInvalidOp);
 }
 
+// The counts are truncated as the formulas truncate: -2^63 is still a count (a negative number of
+// minutes per cigarette gets there), anything below it is not.
+TEST_F(TemplatesTest, LifeTextCountsDownToTheSmallest64BitNumber) {
+    const TDateTime moment = At(2024, 7, 20);
+    const Quitter q = Smoker(moment - 1);
+    context.Settings.StoredMinPerCig = -9223372036854775808.0 * 1440 / q.CigPerDay;
+    EXPECT_EQ(LifeText(context, q, moment, "000000"), "-9223372036854775808 days");
+    context.Settings.StoredMinPerCig *= 2;
+    EXPECT_THROW(LifeText(context, q, moment, "000000"), EInvalidOp);
+}
+
 TEST(UnitPart, CountWordAndComma) {
     struct Case {
         std::int64_t count;
@@ -186,6 +197,42 @@ TEST(UnitPart, CountWordAndComma) {
     // Abbreviating keeps the whole first character of a Greek word, as it is.
     EXPECT_EQ(UnitPart(2, "ημέρα", "ημέρες", true, false), "2 η, ");
     EXPECT_EQ(UnitPart(2, "", "", true, false), "2 , ");
+}
+
+// The abbreviation of a unit word and the text functions of the formulas take the same first
+// character, malformed bytes included: a unit word is a translated text that anyone can edit.
+TEST(UnitPart, AbbreviatesToTheCharacterThatLeftTakes) {
+    struct Case {
+        std::string Word;
+        std::string First; // the first character of the one rule
+        std::size_t Length;
+    };
+    const std::vector<Case> cases{
+        {"day", "d", 3},
+        {"\xCE\xB7\xCE\xBC\xCE\xAD\xCF\x81\xCE\xB1", "\xCE\xB7", 5}, // ημέρα
+        {"\xE0\x80\x80y", "\xE0", 4},    // overlong: three characters, not one
+        {"\xED\xA0\x80y", "\xED", 4},    // a surrogate
+        {"\xE2\x82y", "\xE2", 3},        // cut short
+        {"\x80\xCE\xB1", "\x80", 2},     // a stray continuation byte first
+        {"\xF4\x90\x80\x80", "\xF4", 4}, // past U+10FFFF
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Word);
+        TFormulaParser parser;
+        parser.SetStrVar("W", c.Word);
+        const auto text = [&parser](const std::string& formula) {
+            parser.SetExpression(formula);
+            return parser.CalculateStr();
+        };
+        parser.SetExpression("LEN(W)");
+        EXPECT_EQ(parser.Calculate(), static_cast<double>(c.Length));
+        EXPECT_EQ(text("LEFT(W, 1)"), c.First);
+        EXPECT_EQ(text("SUBSTR(W, 1, 1)"), c.First);
+        EXPECT_EQ(text("LEFT(W, 1) + RIGHT(W, " + std::to_string(c.Length - 1) + ")"), c.Word);
+        std::string upper = c.First;
+        AsciiUpperInPlace(upper);
+        EXPECT_EQ(UnitPart(2, c.Word, c.Word, true, false), "2 " + upper + ", ");
+    }
 }
 
 TEST(JoinWithAnd, PutsTheJoiningWordInPlaceOfTheLastComma) {

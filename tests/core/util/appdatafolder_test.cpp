@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "util/fakeenvironment.h"
+#include "support/fakeenvironment.h"
+#include "support/tempfolder.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -80,14 +81,8 @@ TEST(AppDataFolder, FollowsTheDesktopRules) {
 
 class AppDataFolderOnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ashtally-appdata-XXXXXX").string();
-        ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-        m_home = pattern;
-    }
-    void TearDown() override { fs::remove_all(m_home); }
-
-    std::string m_home;
+    testing::TempFolder m_folder;
+    const std::string m_home = m_folder.Path();
 };
 
 TEST_F(AppDataFolderOnDisk, CreatesTheFolderWithItsParentsOnlyWhenAsked) {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "util/fakeenvironment.h"
+#include "support/fakeenvironment.h"
+#include "support/tempfolder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -49,16 +49,10 @@ TEST(AutostartEntryPath, FollowsTheDesktopRules) {
 // A configuration folder of its own for each test, named by XDG_CONFIG_HOME.
 class AutostartTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ashtally-autostart-XXXXXX").string();
-        ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-        m_config = pattern;
-        m_env = FakeEnvironment({{"XDG_CONFIG_HOME", m_config}, {"HOME", "/nonexistent"}});
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_config, ignored);
-    }
+    testing::TempFolder m_folder;
+    const std::string m_config = m_folder.Path();
+    const EnvironmentLookup m_env =
+        FakeEnvironment({{"XDG_CONFIG_HOME", m_config}, {"HOME", "/nonexistent"}});
 
     std::string EntryPath() const { return m_config + "/autostart/Ashtally.desktop"; }
 
@@ -66,9 +60,6 @@ protected:
         fs::create_directories(m_config + "/autostart");
         WriteFileAtomically(EntryPath(), bytes);
     }
-
-    std::string m_config;
-    EnvironmentLookup m_env;
 };
 
 TEST_F(AutostartTest, WritesACompleteEntryInANewFolder) {

@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/tempfolder.h"
+
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -19,17 +20,6 @@ namespace fs = std::filesystem;
 
 class FileIoTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ashtally-fileio-XXXXXX").string();
-        ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-        m_folder = pattern + "/";
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(m_folder, ignored);
-    }
-
     std::string Path(const std::string& name) const { return m_folder + name; }
 
     void Put(const std::string& name, const std::string& bytes) const {
@@ -51,7 +41,8 @@ protected:
         return info.st_mode & 07777;
     }
 
-    std::string m_folder;
+    testing::TempFolder m_temp;
+    const std::string m_folder = m_temp.Path() + "/";
 };
 
 TEST_F(FileIoTest, WritesANewFileWithTheUsersMask) {

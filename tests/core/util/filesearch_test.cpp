@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "support/tempfolder.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -68,9 +69,6 @@ TEST(AttributesMatch, SpecialBitsMustBeAskedFor) {
 class FindFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "ashtally-search-XXXXXX").string();
-        ASSERT_NE(nullptr, ::mkdtemp(pattern.data()));
-        m_root = pattern + "/";
         for (const char* folder : {"sub1/deeper/.dotdir", "sub1/.dotdir", "sub2", ".git"}) {
             fs::create_directories(m_root + folder);
         }
@@ -86,7 +84,6 @@ protected:
         fs::create_directory_symlink(m_root + "sub1", m_root + "link-to-sub1");
         ASSERT_EQ(0, ::mkfifo((m_root + "fifo").c_str(), 0644));
     }
-    void TearDown() override { fs::remove_all(m_root); }
 
     std::vector<std::string> Names(const FileList& list) const {
         std::vector<std::string> names;
@@ -97,7 +94,8 @@ protected:
         return names;
     }
 
-    std::string m_root;
+    testing::TempFolder m_folder;
+    const std::string m_root = m_folder.Path() + "/";
 };
 
 TEST_F(FindFilesTest, FilesFirstThenSubfoldersDepthFirstSkippingDotFolders) {

@@ -10,25 +10,6 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-TEST(SplitMailList, SplitsAtSemicolonsAndCommasKeepingPiecesAsWritten) {
-    struct Case {
-        std::string Text;
-        Arguments Expected;
-    };
-    const std::vector<Case> cases = {
-        {"a@x; b@x,,c@x", {"a@x", " b@x", "c@x"}},
-        {"", {}},
-        {";,;", {}},
-        {"a@x", {"a@x"}},
-        {",a@x;", {"a@x"}},
-        {" ; ", {" ", " "}},
-        {"/tmp/p 1.jpg", {"/tmp/p 1.jpg"}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(c.Expected, SplitMailList(c.Text)) << c.Text;
-    }
-}
-
 TEST(XdgEmailArguments, BuildsTheCommandLine) {
     struct Case {
         const char* Name;

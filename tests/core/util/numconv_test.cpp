@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,48 @@ TEST(RoundHalfEven, OutsideThe64BitRangeIsAnInvalidOperation) {
         } catch (const EInvalidOp& e) {
             EXPECT_STREQ("Invalid floating point operation", e.what());
         }
+    }
+}
+
+// The formulas and the templates both turn doubles into 64-bit counts with these two; they
+// must agree at the edges of the range, where a wrapped-around count would be a wrong result.
+TEST(Int64Conversions, TruncateAndRoundAtTheEdges) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const std::optional<std::int64_t> fails;
+    struct Case {
+        double Value;
+        std::optional<std::int64_t> Truncated; // none: EInvalidOp
+        std::optional<std::int64_t> Rounded;
+    };
+    const std::vector<Case> cases = {
+        {-9223372036854775808.0, kMin, kMin},                              // -2^63 fits
+        {-9223372036854777856.0, fails, fails},                            // the next double below
+        {9223372036854775808.0, fails, fails},                             // 2^63 does not
+        {9223372036854774784.0, 9223372036854774784, 9223372036854774784}, // the double below
+        {1e300, fails, fails},
+        {HUGE_VAL, fails, fails},
+        {-HUGE_VAL, fails, fails},
+        {std::nan(""), fails, fails},
+        {2.5, 2, 2},
+        {3.5, 3, 4},
+        {-2.5, -2, -2},
+        {-3.5, -3, -4},
+        {2.7, 2, 3},
+        {-2.7, -2, -3},
+        {0.49999999999999994, 0, 0},
+        {-0.0, 0, 0},
+    };
+    const auto outcome = [](auto convert, double value) -> std::optional<std::int64_t> {
+        try {
+            return convert(value);
+        } catch (const EInvalidOp&) {
+            return std::nullopt;
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Value);
+        EXPECT_EQ(outcome(TruncToInt64, c.Value), c.Truncated);
+        EXPECT_EQ(outcome(RoundHalfEven, c.Value), c.Rounded);
     }
 }
 

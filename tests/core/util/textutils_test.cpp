@@ -106,7 +106,55 @@ TEST(NumberToWords, GroupsOfThreeWithScaleWords) {
     }
 }
 
-TEST(TextRoutines, SplittingTrimmingAndCharacters) {
+// The mail hand-off splits its recipient and attachment lists with it.
+TEST(SplitAtDelimiters, DropsEmptyPiecesAndKeepsTheOthersAsWritten) {
+    struct Case {
+        std::string Text;
+        std::vector<std::string> Expected;
+    };
+    const std::vector<Case> cases = {
+        {"a@x; b@x,,c@x", {"a@x", " b@x", "c@x"}},
+        {"a@x.org; b@y.org,,c@z.org;", {"a@x.org", " b@y.org", "c@z.org"}},
+        {"", {}},
+        {";,;", {}},
+        {"a@x", {"a@x"}},
+        {",a@x;", {"a@x"}},
+        {" ; ", {" ", " "}},
+        {"/tmp/p 1.jpg", {"/tmp/p 1.jpg"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Expected, SplitAtDelimiters(c.Text, ";,")) << c.Text;
+    }
+}
+
+TEST(Trim, ControlCharactersOrBlanksAtEitherEnd) {
+    struct Case {
+        std::string Text;
+        std::string Left;   // TrimLeft
+        std::string Right;  // TrimRight
+        std::string Both;   // Trim
+        std::string Blanks; // TrimBlanks
+    };
+    const std::vector<Case> cases = {
+        {"\r\n\t x y \x01", "x y \x01", "\r\n\t x y", "x y", "\r\n\t x y \x01"},
+        {" \t a b\t ", "a b\t ", " \t a b", "a b", "a b"},
+        {"   ", "", "", "", ""},
+        {"", "", "", "", ""},
+        // Every byte of a multi-byte character is 128 or more, so none is ever dropped; nor is
+        // DEL, which is not below the blank.
+        {" \xCE\xB1\xA0 ", "\xCE\xB1\xA0 ", " \xCE\xB1\xA0", "\xCE\xB1\xA0", "\xCE\xB1\xA0"},
+        {"\x7F", "\x7F", "\x7F", "\x7F", "\x7F"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(TrimLeft(c.Text), c.Left);
+        EXPECT_EQ(TrimRight(c.Text), c.Right);
+        EXPECT_EQ(Trim(c.Text), c.Both);
+        EXPECT_EQ(TrimBlanks(c.Text), c.Blanks);
+    }
+}
+
+TEST(TextRoutines, SplittingCaseAndDigits) {
     std::string left = "keep";
     std::string right = "keep";
     EXPECT_FALSE(SplitAtChar("no bar", '|', left, right));
@@ -115,18 +163,8 @@ TEST(TextRoutines, SplittingTrimmingAndCharacters) {
     EXPECT_EQ(left, "short");
     EXPECT_EQ(right, "long|more");
 
-    EXPECT_EQ(SplitAtDelimiters("a@x.org; b@y.org,,c@z.org;", ";,"),
-              (std::vector<std::string>{"a@x.org", " b@y.org", "c@z.org"}));
-    EXPECT_TRUE(SplitAtDelimiters(";,", ";,").empty());
-
-    EXPECT_EQ(TrimControl("\r\n\t x y \x01"), "x y");
-    EXPECT_EQ(TrimControl("   "), "");
     EXPECT_EQ(LastCharPos("a,b,c", ','), 3u);
     EXPECT_EQ(LastCharPos("abc", ','), kNotFound);
-
-    EXPECT_EQ(FirstChar("\xCE\xB7\xCE\xBC"), "\xCE\xB7"); // a whole Greek letter
-    EXPECT_EQ(FirstChar("\xCE"), "\xCE");                 // a cut-off sequence is one byte
-    EXPECT_EQ(FirstChar(""), "");
 
     std::string mixed = "Ab\xCE\x91z";
     AsciiUpperInPlace(mixed);
