@@ -151,40 +151,8 @@ const std::vector<Command>& Commands() {
     return Registry();
 }
 
-// moment = YYYY "-" MM "-" DD "T" HH ":" MM ":" SS, every field all digits, nothing around it.
 TDateTime ParseMoment(const std::string& text) {
-    static constexpr char kShape[] = "dddd-dd-ddTdd:dd:dd";
-    const auto fail = [&text]() -> TDateTime {
-        throw EConvertError("'" + text + "' is not a valid moment (YYYY-MM-DDTHH:MM:SS)");
-    };
-    if (text.size() != sizeof(kShape) - 1) {
-        return fail();
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) {
-            return fail();
-        }
-    }
-    const auto number = [&text](std::size_t at, std::size_t length) {
-        int value = 0;
-        for (std::size_t i = at; i < at + length; ++i) {
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    DateTimeParts parts;
-    parts.Year = number(0, 4);
-    parts.Month = number(5, 2);
-    parts.Day = number(8, 2);
-    parts.Hour = number(11, 2);
-    parts.Minute = number(14, 2);
-    parts.Second = number(17, 2);
-    try {
-        return EncodeDateTime(parts);
-    } catch (const EConvertError&) {
-        return fail();
-    }
+    return ParseIsoMoment(text);
 }
 
 // The whole part of a moment is its day and the fraction its time of day, whatever the sign.

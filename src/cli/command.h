@@ -66,6 +66,9 @@ struct Command {
     std::string_view Name;
     // What follows the name in the usage line; "\n" marks where --help breaks it.
     std::string_view Usage = {};
+    // More that --help tells under the usage line, such as the form of the output; its lines
+    // are indented there.
+    std::string_view Description = {};
     std::vector<OptionRule> Options = {};
     PositionalRule Positionals = {};
     // Returns the exit status; an exception becomes "error: " and its message, status 1.

@@ -55,6 +55,8 @@ public:
 signals:
     // "Show milestone window" was clicked.
     void milestoneWindowRequested();
+    // "Craving" was clicked: a craving of the quitter chosen in the selector is to be logged.
+    void cravingRequested(const QString& who);
 
 private:
     MainContext& m_context;
@@ -65,6 +67,7 @@ private:
     QComboBox* cbBuddyBox;
     QPushButton* ButtonCopyStats;
     QPushButton* ButtonShowMilestoneWin;
+    QPushButton* ButtonCraving;
     QTimer* Timer;
 
     // A set without pictures is reported the first time only.
