@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QAction;
+class QMenu;
 class QSystemTrayIcon;
 class QTimer;
 class QWidget;
@@ -18,7 +20,7 @@ class MainContext;
 // click copies the user's clipboard text and says so in a balloon. Minimising the main window,
 // however it is done, hides the program into the icon; where the desktop has no notification
 // area the window stays an ordinary minimised window instead, so the user can always get it
-// back.
+// back. The icon's menu logs a craving without bringing the main window back.
 //
 // The state the program asked for is the one that counts. A window manager reports a window's
 // state some time after the program changed it, and one that animates its minimising may report
@@ -71,6 +73,8 @@ public:
 signals:
     void applicationMinimised();
     void applicationRestored();
+    // "Log a craving" in the icon's menu: a craving of the user's is to be logged.
+    void cravingRequested();
 
 protected:
     // Watches the main window's state: minimised or not.
@@ -90,6 +94,8 @@ private:
     QSystemTrayIcon* TrayIcon;
     QTimer* TipTimer;
     QString m_caption;
+    QMenu* TrayMenu;
+    QAction* TrayLogCraving;
     // The state the program asked for last, and since when.
     bool m_hidden = false;
     QElapsedTimer m_asked;

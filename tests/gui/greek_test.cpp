@@ -91,6 +91,10 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
         {"ButtonCopyStats", "&Αντιγραφή στο πρόχειρο"},
         {"LabelMilesToCeleb", "&Γιορτές φίλων σήμερα"},
         {"ButtonPrepareEmails", "&Προετοιμασία e-mail"},
+        {"ButtonCraving", "&Λιγούρα"},
+        {"ButtonNewAttempt", "&Ξανακάπνισα — νέα προσπάθεια"},
+        {"ButtonJournalDelete", "&Διαγραφή"},
+        {"ButtonJournalUndo", "&Αναίρεση"},
         {"Label1", "Ιστοσελίδες:"},
         {"LabelName", "Ό&νομα (γενική κλίση):"},
         {"LabelQuitDate", "Ημέρα &κοψίματος:"},
@@ -134,6 +138,7 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
     const std::vector<std::pair<QAbstractItemModel*, QStringList>> lists{
         {m_form->findChild<QTreeView*>("VSTMile")->model(), {"Ποιός", "Πότε", "Πού"}},
         {Get<QTreeView>("VSTBuddies").model(), {"Όνομα", "Ημέρα κοψίματος"}},
+        {Get<QTreeView>("VSTJournal").model(), {"Πότε", "Εγγραφή", "Λεπτομέρειες", "Σημείωση"}},
     };
     for (const auto& [model, columns] : lists) {
         for (int column = 0; column < columns.size(); ++column) {
@@ -143,7 +148,8 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
 
     const SideBar& side = Side();
     const std::vector<std::pair<QString, QStringList>> groups{
-        {"Πληροφορίες", {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις", "Υγεία"}},
+        {"Πληροφορίες",
+         {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις", "Υγεία", "Ημερολόγιο"}},
         {"Επιλογές",
          {"Εγώ", "Οι φίλοι μου", "Επιλογές προγράμματος", "Επιλογές γιορτών", "Πληροφορίες"}},
     };

@@ -121,6 +121,16 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     ButtonShowMilestoneWin = new QPushButton(this);
     ButtonShowMilestoneWin->setObjectName(QStringLiteral("ButtonShowMilestoneWin"));
 
+    // Logging a craving is two clicks from the first page: this one, then how it went.
+    ButtonCraving = new QPushButton(this);
+    ButtonCraving->setObjectName(QStringLiteral("ButtonCraving"));
+
+    // The button stands beside the picture, whose area keeps the picture's shape and so leaves
+    // room at its right; the row below is full already.
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(Pictures, 1);
+    middle->addWidget(ButtonCraving, 0, Qt::AlignRight | Qt::AlignBottom);
+
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(cbBuddyBox, 1);
     bottom->addStretch(0); // takes what the selector, at its widest, leaves
@@ -131,7 +141,7 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     // neither turns into a thin strip.
     m_content = new QBoxLayout(QBoxLayout::TopToBottom);
     m_content->addWidget(lblStats, 5);
-    m_content->addWidget(Pictures, 4);
+    m_content->addLayout(middle, 4);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_content, 1);
@@ -140,9 +150,12 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     Copytexttoclipboard1->setText(tr("Copy &text to clipboard"));
     ButtonCopyStats->setText(tr("&Copy statistics to clipboard"));
     ButtonShowMilestoneWin->setText(tr("Show &milestone window"));
+    ButtonCraving->setText(tr("C&raving"));
+    ButtonCraving->setToolTip(tr("Log a craving of the quitter chosen beside"));
     lblStats->setAccessibleName(tr("Statistics"));
     cbBuddyBox->setAccessibleName(tr("Whose statistics"));
-    setTabOrder(lblStats, cbBuddyBox);
+    setTabOrder(lblStats, ButtonCraving);
+    setTabOrder(ButtonCraving, cbBuddyBox);
     setTabOrder(cbBuddyBox, ButtonCopyStats);
     setTabOrder(ButtonCopyStats, ButtonShowMilestoneWin);
 
@@ -157,6 +170,12 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
             Guarded(this, &TodayPage::Copytexttoclipboard1Click));
     connect(ButtonShowMilestoneWin, &QPushButton::clicked, this,
             &TodayPage::milestoneWindowRequested);
+    connect(ButtonCraving, &QPushButton::clicked, this, [this] {
+        // The quitter's name as it is now, which the selector shows only once filled again.
+        if (const auto* quitter = static_cast<Quitter*>(cbBuddyBox->currentData().value<void*>())) {
+            emit cravingRequested(QString::fromStdString(quitter->Name));
+        }
+    });
 }
 
 void TodayPage::resizeEvent(QResizeEvent* event) {

@@ -60,6 +60,8 @@ protected:
 signals:
     // "Show milestone window" was clicked.
     void milestoneWindowRequested();
+    // "Craving" was clicked: a craving of the quitter chosen in the selector is to be logged.
+    void cravingRequested(const QString& who);
 
 private:
     MainContext& m_context;
@@ -70,6 +72,7 @@ private:
     QComboBox* cbBuddyBox;
     QPushButton* ButtonCopyStats;
     QPushButton* ButtonShowMilestoneWin;
+    QPushButton* ButtonCraving;
     QTimer* Timer;
     QBoxLayout* m_content;
     // The text's size at the page's designed size.
