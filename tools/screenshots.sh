@@ -18,19 +18,15 @@ program=$(realpath "${1:-$root/build/bin/ashtally}")
 out=$(realpath -m "${2:-screenshots}")
 [ $# -gt 2 ] && shift 2 || set --
 looks=${*:-default maximised scale2 dark greek}
-for tool in Xvfb openbox trayer xdotool xwininfo import compare; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "error: $tool is missing" >&2; exit 1; }
-done
 . "$root/tools/x11session.sh"
+if missing=$(x11_missing Xvfb openbox trayer xdotool xwininfo import compare); then
+    echo "error: $missing is missing" >&2
+    exit 1
+fi
 
 work=$(mktemp -d)
-pid=''
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    x11_stop
-    rm -rf "$work"
-}
-trap cleanup EXIT
+x11_program=''
+trap 'x11_cleanup "$work"' EXIT
 
 # A window manager that maximises every normal window, for the maximised look.
 cat >"$work/maximised.xml" <<'RC'
@@ -89,7 +85,7 @@ for look in $looks; do
         # shellcheck disable=SC2086
         exec "$program" $args
     ) >"$home/program.log" 2>&1 &
-    pid=$!
+    x11_program=$!
     window=$(x11_window '^Ashtally$') || { echo "error: no window ($look)" >&2; exit 1; }
     # Today's milestone comes up about 1.5 s after the start, in a window of its own.
     announcement=''
@@ -123,7 +119,5 @@ for look in $looks; do
         fi
         page=$((page + 1))
     done
-    kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
-    pid=''
-    x11_stop
+    x11_cleanup
 done

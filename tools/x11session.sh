@@ -2,10 +2,30 @@
 # (openbox) and a notification area (trayer), on a display no one else uses. Sourced by
 # tools/screenshots.sh and tests/gui/tray_xvfb.sh.
 #
+#   x11_missing TOOL...                   prints the first tool not installed (status 1: none)
 #   x11_start WIDTHxHEIGHT [OPENBOX_RC]   starts the three; DISPLAY is set
 #   x11_stop                              ends them (and nothing else)
+#   x11_cleanup [FOLDER]                  ends the program whose id is in $x11_program, the
+#                                         three, and removes the folder (for a trap on EXIT)
 #   x11_window NAME                       waits up to 10 s for a shown window of that name
 #   x11_tray_icon [CLASS]                 the window of the program's icon in the notification area
+
+x11_missing() {
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null 2>&1 || { echo "$tool"; return 0; }
+    done
+    return 1
+}
+
+x11_cleanup() {
+    if [ -n "${x11_program:-}" ]; then
+        kill "$x11_program" 2>/dev/null && wait "$x11_program" 2>/dev/null
+        x11_program=''
+    fi
+    x11_stop
+    [ -n "${1:-}" ] && rm -rf "$1"
+    return 0
+}
 
 x11_start() {
     x11_dir=$(mktemp -d)

@@ -225,13 +225,7 @@ TEST_F(DesktopTest, EscapeClosesTheAnnouncement) {
 TEST_F(DesktopTest, EveryPageHasMnemonicsWithoutClashesAndNamesForEveryControl) {
     WriteQuitters(Now() - 10);
     Start();
-    ForEachPage(*m_form, [this](const QString&, QWidget& page) {
-        ExpectMnemonicsWithoutClashes(*m_form);
-        ExpectAccessibleNames(page);
-    });
-    Get<QPushButton>("ButtonShowMilestoneWin").click();
-    QCoreApplication::processEvents();
-    ExpectMnemonicsWithoutClashes(Get<TMileForm>("MileForm"));
+    ExpectEveryWindowReadyForTheKeyboard(*m_form);
 }
 
 // A screen reader hears the side bar's items, the lists' rows and the Today text.

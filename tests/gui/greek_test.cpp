@@ -298,13 +298,7 @@ void ExpectNoPageCutsAText(TMainForm& form) {
 TEST_F(GreekTest, EveryPageHasGreekMnemonicsWithoutClashesAndNamesForEveryControl) {
     WriteAlexAndAnn(m_clock.Now() - 10);
     StartInGreek();
-    ForEachPage(*m_form, [this](const QString&, QWidget& page) {
-        ExpectMnemonicsWithoutClashes(*m_form);
-        ExpectAccessibleNames(page);
-    });
-    Get<QPushButton>("ButtonShowMilestoneWin").click();
-    QCoreApplication::processEvents();
-    ExpectMnemonicsWithoutClashes(Get<TMileForm>("MileForm"));
+    ExpectEveryWindowReadyForTheKeyboard(*m_form);
 }
 
 // The Greek texts are longer than the English ones.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <map>
 
 #include "gui/mainform.h"
+#include "gui/mileform.h"
 #include "gui/sidebar.h"
 
 namespace ashtally::testing {
@@ -73,6 +75,18 @@ void ExpectAccessibleNames(const QWidget& page) {
             << widget->metaObject()->className() << " " << widget->objectName().toStdString()
             << " has no accessible name";
     }
+}
+
+void ExpectEveryWindowReadyForTheKeyboard(TMainForm& form) {
+    ForEachPage(form, [&form](const QString&, QWidget& page) {
+        ExpectMnemonicsWithoutClashes(form);
+        ExpectAccessibleNames(page);
+    });
+    form.findChild<QPushButton*>(QStringLiteral("ButtonShowMilestoneWin"))->click();
+    QCoreApplication::processEvents();
+    const auto* mile = form.findChild<TMileForm*>(QStringLiteral("MileForm"));
+    SCOPED_TRACE("the milestone window");
+    ExpectMnemonicsWithoutClashes(*mile);
 }
 
 } // namespace ashtally::testing

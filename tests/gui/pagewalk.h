@@ -23,4 +23,8 @@ void ExpectMnemonicsWithoutClashes(const QWidget& window);
 // Every shown control of the page that the Tab key stops at has a name a screen reader says.
 void ExpectAccessibleNames(const QWidget& page);
 
+// Both checks above on every page of the main window, and the mnemonics of the milestone
+// window, which it opens.
+void ExpectEveryWindowReadyForTheKeyboard(TMainForm& form);
+
 } // namespace ashtally::testing

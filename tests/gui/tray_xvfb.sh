@@ -7,19 +7,15 @@
 set -eu
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-for tool in Xvfb openbox trayer xdotool xwininfo xprop; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "skipped: $tool is not installed"; exit 77; }
-done
 . "$here/../../tools/x11session.sh"
+if missing=$(x11_missing Xvfb openbox trayer xdotool xwininfo xprop); then
+    echo "skipped: $missing is not installed"
+    exit 77
+fi
 
 home=$(mktemp -d)
-pid=''
-cleanup() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    x11_stop
-    rm -rf "$home"
-}
-trap cleanup EXIT
+x11_program=''
+trap 'x11_cleanup "$home"' EXIT
 fail() {
     echo "FAILED: $*"
     exit 1
@@ -31,7 +27,7 @@ x11_start 1280x800
 mkdir -p "$home/data/Ashtally"
 env -u DBUS_SESSION_BUS_ADDRESS XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
     QT_QPA_PLATFORM=xcb "$program" >"$home/program.log" 2>&1 &
-pid=$!
+x11_program=$!
 window=$(x11_window '^Ashtally$') || fail "the window never showed"
 icon=''
 for _ in $(seq 1 150); do
@@ -82,7 +78,5 @@ expect no "left click right after coming back"
 click
 expect yes "left click once more"
 passed=$((passed + 4))
-kill "$pid"
-wait "$pid" || true
-pid=''
+x11_cleanup
 echo "$passed passed, 0 failed"
