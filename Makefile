@@ -1,19 +1,22 @@
 # Two commands for a fresh Debian 12 machine:
 #   make run    install what is missing, build, start the program
 #   make test   install what is missing, build, check the core with clang-tidy, run every test
-#               (GUI ones headless), then the core suite again under AddressSanitizer and UBSan
-# More: make build | make tidy | make bench | make fuzz | make clean
+#               (GUI ones headless), then the core suite again under AddressSanitizer and UBSan,
+#               then build the Debian package and check it (lintian, and its programs run from
+#               it unpacked)
+# More: make build | make tidy | make package | make bench | make fuzz | make clean
 
 JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build build-asan tidy test-asan bench fuzz clean
+.PHONY: run test deps build build-asan tidy package bench fuzz clean
 
 run: build
 	./build/bin/ashtally
 
-test: build tidy build-asan
+test: build tidy build-asan package
 	ctest --preset release -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+	sh packaging/check-package.sh build-package/ashtally_*.deb
 
 deps:
 	@sh packaging/install-deps.sh
@@ -34,6 +37,14 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
+# The Debian package ashtally_<version>_<arch>.deb, built in build-package/ and copied here.
+package: deps
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
+	rm -f build-package/ashtally_*.deb
+	cpack --preset package
+	cp build-package/ashtally_*.deb .
+
 bench: deps
 	cmake --preset bench
 	cmake --build --preset bench -j $(JOBS)
@@ -44,4 +55,4 @@ fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 
 clean:
-	rm -rf build build-debug build-asan build-bench build-fuzz
+	rm -rf build build-debug build-asan build-bench build-fuzz build-package ashtally_*.deb

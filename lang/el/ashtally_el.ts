@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR">
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>Craving</source>
+        <translation>Λιγούρα</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Παρασπάτημα</translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Προσπάθεια</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Άγχος</translation>
+    </message>
+    <message>
+        <source>After a meal</source>
+        <translation>Μετά το φαγητό</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Καφές</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation>Αλκοόλ</translation>
+    </message>
+    <message>
+        <source>Boredom</source>
+        <translation>Βαρεμάρα</translation>
+    </message>
+    <message>
+        <source>With others who smoke</source>
+        <translation>Με άλλους που καπνίζουν</translation>
+    </message>
+    <message>
+        <source>Waking up</source>
+        <translation>Ξύπνημα</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Άλλο</translation>
+    </message>
+    <message>
+        <source>1 cigarette</source>
+        <translation>1 τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes</source>
+        <translation>%1 τσιγάρα</translation>
+    </message>
+    <message>
+        <source>less than a day</source>
+        <translation>λιγότερο από μία ημέρα</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 ημέρα</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 ημέρες</translation>
+    </message>
+    <message>
+        <source>%1, strength %2, %3</source>
+        <translation>%1, ένταση %2, %3</translation>
+    </message>
+    <message>
+        <source>resisted</source>
+        <translation>ξεπεράστηκε</translation>
+    </message>
+    <message>
+        <source>smoked</source>
+        <translation>κάπνισμα</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3, %4 in slips</source>
+        <translation>%1 έως %2: %3, %4 σε παρασπατήματα</translation>
+    </message>
+</context>
+<context>
     <name>MailComposer</name>
     <message>
         <source>The mail program could not be started: the command &quot;%1&quot; was not found or cannot be run. Install xdg-utils (it provides xdg-email) or set up a mail program.</source>
@@ -416,14 +499,6 @@ I&apos;ve saved &lt;lifetext&gt; of my life.<byte value="xd"/>
 <context>
     <name>ashtally::AboutPage</name>
     <message>
-        <source>Programming:</source>
-        <translation>Προγραμματισμός:</translation>
-    </message>
-    <message>
-        <source>English translation:</source>
-        <translation>Ελληνική έκδοση:</translation>
-    </message>
-    <message>
         <source>The Ashtally developers</source>
         <translation>Οι δημιουργοί του Ashtally</translation>
     </message>
@@ -447,6 +522,26 @@ The quit-smoking resources this program links to had no part in making it; they 
 
 Οι πηγές βοήθειας για τη διακοπή του καπνίσματος στις οποίες παραπέμπει το πρόγραμμα δεν πήραν μέρος στη δημιουργία του· αναφέρονται επειδή η βοήθειά τους έχει σημάνει πολλά για πολλούς ανθρώπους που έκοψαν το τσιγάρο.</translation>
     </message>
+    <message>
+        <source>GNU General Public License, version 3 or later</source>
+        <translation>Γενική Άδεια Δημόσιας Χρήσης GNU, έκδοση 3 ή νεότερη</translation>
+    </message>
+    <message>
+        <source>&amp;Programming:</source>
+        <translation>&amp;Προγραμματισμός:</translation>
+    </message>
+    <message>
+        <source>&amp;English translation:</source>
+        <translation>&amp;Ελληνική έκδοση:</translation>
+    </message>
+    <message>
+        <source>&amp;Licence:</source>
+        <translation>Ά&amp;δεια χρήσης:</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Αποποίηση ευθύνης</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::Application</name>
@@ -458,47 +553,110 @@ The quit-smoking resources this program links to had no part in making it; they 
 <context>
     <name>ashtally::BuddiesPage</name>
     <message>
-        <source>Name:</source>
-        <translation>Όνομα (γενική κλίση):</translation>
+        <source>&amp;Name:</source>
+        <translation>Ό&amp;νομα (γενική κλίση):</translation>
     </message>
     <message>
-        <source>Quit date:</source>
-        <translation>Ημέρα κοψίματος:</translation>
+        <source>&amp;Quit date:</source>
+        <translation>Ημέρα &amp;κοψίματος:</translation>
     </message>
     <message>
-        <source>Cigaretes smoked each day:</source>
-        <translation>Τσιγάρα που κάπνιζε την ημέρα:</translation>
+        <source>Cigaretes smoked &amp;each day:</source>
+        <translation>Τσιγάρα που κάπνιζε την &amp;ημέρα:</translation>
     </message>
     <message>
-        <source>Cigaretes per pack:</source>
-        <translation>Τσιγάρα ανά πακέτο:</translation>
+        <source>Cigaretes &amp;per pack:</source>
+        <translation>Τσιγάρα ανά &amp;πακέτο:</translation>
     </message>
     <message>
-        <source>Cost of each pack:</source>
-        <translation>Τιμή πακέτου:</translation>
+        <source>C&amp;ost of each pack:</source>
+        <translation>&amp;Τιμή πακέτου:</translation>
     </message>
     <message>
-        <source>E-mail:</source>
-        <translation>E-mail:</translation>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;mail:</translation>
     </message>
     <message>
-        <source>Add quit buddy</source>
-        <translation>Νέος φίλος/η</translation>
+        <source>Quit time</source>
+        <translation>Ώρα κοψίματος</translation>
     </message>
     <message>
-        <source>Remove from list</source>
-        <translation>Αφαίρεση από λίστα</translation>
+        <source>Quitters</source>
+        <translation>Άτομα</translation>
+    </message>
+    <message>
+        <source>I smoked again — start a new a&amp;ttempt</source>
+        <translation>&amp;Ξανακάπνισα — νέα προσπάθεια</translation>
+    </message>
+    <message>
+        <source>&amp;Add quit buddy</source>
+        <translation>Νέος &amp;φίλος/η</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from list</source>
+        <translation>&amp;Αφαίρεση από λίστα</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::CravingPanel</name>
+    <message>
+        <source>Log a craving</source>
+        <translation>Καταγραφή λιγούρας</translation>
+    </message>
+    <message>
+        <source>mild</source>
+        <translation>ήπια</translation>
+    </message>
+    <message>
+        <source>fierce</source>
+        <translation>πολύ δυνατή</translation>
+    </message>
+    <message>
+        <source>What helped, where you were, how it felt (if you like)</source>
+        <translation>Τι βοήθησε, πού ήσουν, πώς ένιωσες (αν θέλεις)</translation>
+    </message>
+    <message>
+        <source>A craving of %1</source>
+        <translation>Λιγούρα — %1</translation>
+    </message>
+    <message>
+        <source>How &amp;strong:</source>
+        <translation>Πόσο &amp;δυνατή:</translation>
+    </message>
+    <message>
+        <source>What set it &amp;off:</source>
+        <translation>Τι την &amp;προκάλεσε:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Σημείωση:</translation>
+    </message>
+    <message>
+        <source>&amp;Cigarettes, if you smoked:</source>
+        <translation>&amp;Τσιγάρα, αν κάπνισες:</translation>
+    </message>
+    <message>
+        <source>I &amp;resisted</source>
+        <translation>Ά&amp;ντεξα</translation>
+    </message>
+    <message>
+        <source>I s&amp;moked</source>
+        <translation>&amp;Κάπνισα</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>Άκυ&amp;ρο</translation>
     </message>
 </context>
 <context>
     <name>ashtally::EmailPage</name>
     <message>
-        <source>Milestones to celebrate today:</source>
-        <translation>Γιορτές φίλων σήμερα</translation>
+        <source>&amp;Milestones to celebrate today:</source>
+        <translation>&amp;Γιορτές φίλων σήμερα</translation>
     </message>
     <message>
-        <source>Prepare selected email</source>
-        <translation>Προετοιμασία e-mail</translation>
+        <source>&amp;Prepare selected email</source>
+        <translation>&amp;Προετοιμασία e-mail</translation>
     </message>
 </context>
 <context>
@@ -621,6 +779,186 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::JournalEntryDialog</name>
+    <message>
+        <source>Edit journal entry</source>
+        <translation>Επεξεργασία εγγραφής ημερολογίου</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>Πότε:</translation>
+    </message>
+    <message>
+        <source>Strength (1 to 5):</source>
+        <translation>Ένταση (1 έως 5):</translation>
+    </message>
+    <message>
+        <source>What set it off:</source>
+        <translation>Τι την προκάλεσε:</translation>
+    </message>
+    <message>
+        <source>I resisted</source>
+        <translation>Άντεξα</translation>
+    </message>
+    <message>
+        <source>I smoked</source>
+        <translation>Κάπνισα</translation>
+    </message>
+    <message>
+        <source>Then:</source>
+        <translation>Και μετά:</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked:</source>
+        <translation>Τσιγάρα που καπνίστηκαν:</translation>
+    </message>
+    <message>
+        <source>Quit on:</source>
+        <translation>Έκοψε στις:</translation>
+    </message>
+    <message>
+        <source>Smoked again on:</source>
+        <translation>Ξανακάπνισε στις:</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked in slips:</source>
+        <translation>Τσιγάρα σε παρασπατήματα:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Σημείωση:</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::JournalModel</name>
+    <message>
+        <source>When</source>
+        <translation>Πότε</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Εγγραφή</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Λεπτομέρειες</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Σημείωση</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::JournalPage</name>
+    <message>
+        <source>All entries</source>
+        <translation>Όλες οι εγγραφές</translation>
+    </message>
+    <message>
+        <source>Cravings</source>
+        <translation>Λιγούρες</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Παρασπατήματα</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Προσπάθειες</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Στοιχεία</translation>
+    </message>
+    <message>
+        <source>Strongest triggers</source>
+        <translation>Κυριότερες αφορμές</translation>
+    </message>
+    <message>
+        <source>Takes back the last change to the journal</source>
+        <translation>Αναιρεί την τελευταία αλλαγή στο ημερολόγιο</translation>
+    </message>
+    <message>
+        <source>Cravings beaten this week: %1 of %2</source>
+        <translation>Νικημένες λιγούρες, εβδομάδα: %1 από %2</translation>
+    </message>
+    <message>
+        <source>Cravings beaten in all: %1 of %2</source>
+        <translation>Νικημένες λιγούρες, σύνολο: %1 από %2</translation>
+    </message>
+    <message>
+        <source>Slips since the quit: %1, %2</source>
+        <translation>Παρασπατήματα από τη διακοπή: %1, %2</translation>
+    </message>
+    <message>
+        <source>Slips: %1, %2</source>
+        <translation>Παρασπατήματα: %1, %2</translation>
+    </message>
+    <message>
+        <source>Attempts before: %1</source>
+        <translation>Προηγούμενες προσπάθειες: %1</translation>
+    </message>
+    <message>
+        <source>Delete this entry of %1&apos;s journal?
+
+%2 — %3: %4</source>
+        <translation>Διαγραφή αυτής της εγγραφής από το ημερολόγιο (%1);
+
+%2 — %3: %4</translation>
+    </message>
+    <message>
+        <source>This attempt: %1 (%2 before it)</source>
+        <translation>Τωρινή προσπάθεια: %1 (%2 πριν)</translation>
+    </message>
+    <message>
+        <source>Longest: this one, %1</source>
+        <translation>Ρεκόρ: η τωρινή, %1</translation>
+    </message>
+    <message>
+        <source>Longest: %1, from %2</source>
+        <translation>Ρεκόρ: %1, από %2</translation>
+    </message>
+    <message>
+        <source>Longest: none yet</source>
+        <translation>Ρεκόρ: κανένα ακόμα</translation>
+    </message>
+    <message>
+        <source>&amp;Journal of:</source>
+        <translation>&amp;Ημερολόγιο:</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>Εμ&amp;φάνιση:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Επεξεργασία…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Διαγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Αναίρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Log a craving…</source>
+        <translation>&amp;Καταγραφή λιγούρας…</translation>
+    </message>
+    <message>
+        <source>Journal entries</source>
+        <translation>Καταχωρίσεις ημερολογίου</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::JournalStore</name>
+    <message>
+        <source>The journal file %1 could not be read when Ashtally started, so Ashtally leaves it as it is. What you log now is kept only until Ashtally closes.</source>
+        <translation>Το αρχείο ημερολογίου %1 δεν διαβάστηκε κατά την εκκίνηση του Ashtally, γι&apos; αυτό το Ashtally το αφήνει όπως είναι. Ό,τι καταγράφεις τώρα κρατιέται μόνο μέχρι να κλείσει το Ashtally.</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::LinksPage</name>
     <message>
         <source>Links:</source>
@@ -640,52 +978,56 @@ The quit-smoking resources this program links to had no part in making it; they 
 <context>
     <name>ashtally::MilestoneOptionsPage</name>
     <message>
-        <source>First 72 hours not smoked</source>
-        <translation>Πρώτες 72 ώρες:</translation>
-    </message>
-    <message>
-        <source>Cigarettes not smoked, every:</source>
-        <translation>Τσιγάρα που αποφεύχθηκαν, ανά:</translation>
-    </message>
-    <message>
-        <source>Money saved, each:</source>
-        <translation>Χρήματα που δεν ξοδέψαμε, ανα:</translation>
-    </message>
-    <message>
-        <source>interest rate %</source>
-        <translation>επιτόκιο %</translation>
-    </message>
-    <message>
-        <source>Life saved, every:</source>
-        <translation>Ζωή κερδισμένη, ανά:</translation>
-    </message>
-    <message>
         <source>days</source>
         <translation>ημέρες</translation>
     </message>
     <message>
-        <source>Min/cig not smoked:</source>
-        <translation>Λεπτά κέρδος/τσιγ.:</translation>
+        <source>&amp;First 72 hours not smoked</source>
+        <translation>&amp;Πρώτες 72 ώρες:</translation>
     </message>
     <message>
-        <source>Days quit, every:</source>
-        <translation>Ανά ημέρες χωρίς τσιγάρο:</translation>
+        <source>&amp;Cigarettes not smoked, every:</source>
+        <translation>&amp;Τσιγάρα που αποφεύχθηκαν, ανά:</translation>
     </message>
     <message>
-        <source>Months quit, every:</source>
-        <translation>Ανά μήνες χωρίς τσιγάρο:</translation>
+        <source>&amp;Money saved, each:</source>
+        <translation>&amp;Χρήματα που δεν ξοδέψαμε, ανα:</translation>
     </message>
     <message>
-        <source>Annual quit date</source>
-        <translation>Ανά έτος:</translation>
+        <source>&amp;interest rate %</source>
+        <translation>επιτό&amp;κιο %</translation>
     </message>
     <message>
-        <source>Set Defaults</source>
-        <translation>Χρησιμοποίηση προεπιλογών</translation>
+        <source>&amp;Life saved, every:</source>
+        <translation>&amp;Ζωή κερδισμένη, ανά:</translation>
     </message>
     <message>
-        <source>Health milestones</source>
-        <translation>Γιορτές υγείας</translation>
+        <source>Min/cig not smo&amp;ked:</source>
+        <translation>&amp;Λεπτά κέρδος/τσιγ.:</translation>
+    </message>
+    <message>
+        <source>&amp;Days quit, every:</source>
+        <translation>Ανά &amp;ημέρες χωρίς τσιγάρο:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nths quit, every:</source>
+        <translation>Ανά &amp;μήνες χωρίς τσιγάρο:</translation>
+    </message>
+    <message>
+        <source>&amp;Annual quit date</source>
+        <translation>&amp;Ανά έτος:</translation>
+    </message>
+    <message>
+        <source>&amp;Health milestones</source>
+        <translation>Γιορτές &amp;υγείας</translation>
+    </message>
+    <message>
+        <source>&amp;Set Defaults</source>
+        <translation>Χρησιμοποίηση π&amp;ροεπιλογών</translation>
+    </message>
+    <message>
+        <source>%1: text</source>
+        <translation>%1: κείμενο</translation>
     </message>
 </context>
 <context>
@@ -704,29 +1046,59 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::MilestonesPage</name>
+    <message>
+        <source>Milestones</source>
+        <translation>Γιορτές</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::NewAttemptDialog</name>
+    <message>
+        <source>Start a new attempt</source>
+        <translation>Νέα προσπάθεια</translation>
+    </message>
+    <message>
+        <source>Every attempt counts. The attempt of %1 since %2 (%3) is kept in the journal, with its slips, and a new one starts.</source>
+        <translation>Κάθε προσπάθεια μετράει. Η προσπάθεια (%1) από %2 (%3) φυλάγεται στο ημερολόγιο, μαζί με τα παρασπατήματά της, και αρχίζει μια νέα.</translation>
+    </message>
+    <message>
+        <source>%1 has not quit yet, so there is no attempt to keep; the quit moment moves to the one you give.</source>
+        <translation>Δεν έχει γίνει ακόμα διακοπή (%1), οπότε δεν υπάρχει προσπάθεια να φυλαχτεί· η ημέρα κοψίματος γίνεται αυτή που δίνεις.</translation>
+    </message>
+    <message>
+        <source>The new attempt starts:</source>
+        <translation>Η νέα προσπάθεια αρχίζει:</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::ProgramOptionsPage</name>
     <message>
-        <source>Run on startup</source>
-        <translation>Άνοιγμα εφαρμογής με κάθε σύνδεση</translation>
+        <source>&amp;Run on startup</source>
+        <translation>Άνοιγμα εφαρμογής με κάθε &amp;σύνδεση</translation>
     </message>
     <message>
-        <source>Today page text:</source>
-        <translation>Κείμενο υποδοχής:</translation>
+        <source>&amp;Today page text:</source>
+        <translation>Κείμενο &amp;υποδοχής:</translation>
     </message>
     <message>
-        <source>Links:</source>
-        <translation>Ιστοσελίδες:</translation>
+        <source>&amp;Links:</source>
+        <translation>&amp;Ιστοσελίδες:</translation>
     </message>
     <message>
-        <source>Clipboard text:</source>
-        <translation>Κείμενο για επικόλληση στο πρόχειρο:</translation>
+        <source>&amp;Clipboard text:</source>
+        <translation>Κείμενο για επικόλληση στο &amp;πρόχειρο:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
     </message>
 </context>
 <context>
     <name>ashtally::QuitReasonsPage</name>
     <message>
-        <source>Why I have quit smoking:</source>
-        <translation>Γιατί έκοψα το κάπνισμα:</translation>
+        <source>&amp;Why I have quit smoking:</source>
+        <translation>&amp;Γιατί έκοψα το κάπνισμα:</translation>
     </message>
 </context>
 <context>
@@ -790,20 +1162,20 @@ The quit-smoking resources this program links to had no part in making it; they 
         <source>Health</source>
         <translation>Υγεία</translation>
     </message>
+    <message>
+        <source>Journal</source>
+        <translation>Ημερολόγιο</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Σελίδες</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::TMainForm</name>
     <message>
         <source>Today</source>
         <translation>Σήμερα</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Νέα προσπάθεια</translation>
-    </message>
-    <message>
-        <source>Quit without saving</source>
-        <translation>Έξοδος χωρίς αποθήκευση</translation>
     </message>
     <message>
         <source>the quitters (%1)</source>
@@ -825,6 +1197,18 @@ The quit-smoking resources this program links to had no part in making it; they 
         <source>The program ends without saving; what changed since it started is lost:</source>
         <translation>Το πρόγραμμα τερματίζεται χωρίς αποθήκευση· ό,τι άλλαξε από την εκκίνησή του χάνεται:</translation>
     </message>
+    <message>
+        <source>the journal entries not yet written (%1)</source>
+        <translation>οι εγγραφές του ημερολογίου που δεν έχουν γραφτεί ακόμα (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Νέα προσπάθεια</translation>
+    </message>
+    <message>
+        <source>&amp;Quit without saving</source>
+        <translation>Έ&amp;ξοδος χωρίς αποθήκευση</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::TMileForm</name>
@@ -833,23 +1217,77 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Συγχαρητήρια!</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Κλείσιμο</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Κλείσιμο</translation>
     </message>
 </context>
 <context>
     <name>ashtally::TodayPage</name>
     <message>
-        <source>Copy text to clipboard</source>
-        <translation>Επικόλληση στο πρόχειρο</translation>
+        <source>Log a craving of the quitter chosen beside</source>
+        <translation>Καταγραφή λιγούρας για όποιον έχει επιλεγεί δίπλα</translation>
     </message>
     <message>
-        <source>Copy statistics to clipboard</source>
-        <translation>Αντιγραφή στο πρόχειρο</translation>
+        <source>Copy &amp;text to clipboard</source>
+        <translation>Επικόλληση στο &amp;πρόχειρο</translation>
     </message>
     <message>
-        <source>Show milestone window</source>
-        <translation>Προβολή παραθύρου εορτής</translation>
+        <source>&amp;Copy statistics to clipboard</source>
+        <translation>&amp;Αντιγραφή στο πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Show &amp;milestone window</source>
+        <translation>Προβολή παραθύρου &amp;εορτής</translation>
+    </message>
+    <message>
+        <source>C&amp;raving</source>
+        <translation>&amp;Λιγούρα</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Στατιστικά</translation>
+    </message>
+    <message>
+        <source>Whose statistics</source>
+        <translation>Στατιστικά του ατόμου</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::TrayController</name>
+    <message>
+        <source>Log a craving…</source>
+        <translation>Καταγραφή λιγούρας…</translation>
+    </message>
+    <message>
+        <source>%1 — not quit yet</source>
+        <translation>%1 — δεν έχω κόψει ακόμα</translation>
+    </message>
+    <message>
+        <source>%1 — 1 hour quit</source>
+        <translation>%1 — 1 ώρα χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1 — %2 hours quit</source>
+        <translation>%1 — %2 ώρες χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1 — 1 day quit</source>
+        <translation>%1 — 1 ημέρα χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1 — %2 days quit</source>
+        <translation>%1 — %2 ημέρες χωρίς τσιγάρο</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::TriggerBars</name>
+    <message>
+        <source>%1: %2 cravings, strength %3 on average</source>
+        <translation>%1: %2 λιγούρες, μέση ένταση %3</translation>
+    </message>
+    <message>
+        <source>No cravings logged yet.</source>
+        <translation>Δεν έχουν καταγραφεί λιγούρες ακόμα.</translation>
     </message>
 </context>
 </TS>

@@ -4,11 +4,15 @@
 #include <QIcon>
 #include <QSessionManager>
 
+#include <cstring>
+#include <iostream>
+
 #include "app/application.h"
 #include "app/errorreporter.h"
 #include "app/instanceguard.h"
 #include "app/shutdownsignals.h"
 #include "gui/mainform.h"
+#include "gui/palettecolours.h"
 #include "gui/programobjects.h"
 #include "platform/languagemodule.h"
 #include "platform/systemclock.h"
@@ -31,14 +35,28 @@ QIcon ProgramIcon() {
 int main(int argc, char** argv) {
     using namespace ashtally;
 
+    // Answered before the application object exists, so it needs no display and opens nothing.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::cout << "ashtally " ASHTALLY_VERSION "\n";
+            return 0;
+        }
+    }
+
     Application app(argc, argv);
     // Before anything can show a message: from here on, ending the program from outside saves.
     ShutdownSignals shutdown;
     Application::setApplicationName(QStringLiteral("Ashtally"));
     Application::setApplicationDisplayName(QStringLiteral("Ashtally"));
     Application::setApplicationVersion(QStringLiteral(ASHTALLY_VERSION));
-    Application::setDesktopFileName(QStringLiteral("ashtally"));
+    // The application id: the desktop entry, the icon and the metainfo are named after it.
+    Application::setDesktopFileName(QStringLiteral("org.ashtally.Ashtally"));
     Application::setWindowIcon(ProgramIcon());
+    // The dark colours on request, to see (and show) the program in them on any desktop; with
+    // "-style Fusion" they look as a dark desktop's would.
+    if (qgetenv("ASHTALLY_PALETTE") == "dark") {
+        Application::setPalette(DarkPalette());
+    }
 
     // One copy per data folder: a second start brings the first forward and ends at once.
     InstanceGuard instance(QString::fromStdString(TMainForm::FindDataFolder()));

@@ -1,10 +1,12 @@
 #include "gui/mainform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,8 +16,11 @@
 #include <QVBoxLayout>
 
 #include "gui/announcer.h"
+#include "gui/cravingpanel.h"
 #include "gui/errordisplay.h"
 #include "gui/guard.h"
+#include "gui/journalstore.h"
+#include "gui/linklabel.h"
 #include "gui/longhints.h"
 #include "gui/maincontext.h"
 #include "gui/optionbinding.h"
@@ -23,6 +28,7 @@
 #include "gui/pages/buddiespage.h"
 #include "gui/pages/emailpage.h"
 #include "gui/pages/healthpage.h"
+#include "gui/pages/journalpage.h"
 #include "gui/pages/linkspage.h"
 #include "gui/pages/milestoneoptionspage.h"
 #include "gui/pages/milestonespage.h"
@@ -62,9 +68,11 @@ void ReportStartWarnings(const DataFolderContents& data) {
     if (data.QuittersFile.Unreadable && warning != optionsEnd) {
         ReportMessage(*warning++);
     }
-    if (!data.UnreadLines.empty() && warning != optionsEnd) {
-        --optionsEnd;
-    }
+    // After the options' messages: the quitters file's unread lines, then the journal's.
+    const auto trailing = static_cast<std::ptrdiff_t>(!data.UnreadLines.empty()) +
+                          static_cast<std::ptrdiff_t>(data.JournalFile.Unreadable) +
+                          static_cast<std::ptrdiff_t>(!data.Journal.UnreadLines.empty());
+    optionsEnd -= std::min(trailing, optionsEnd - warning);
     {
         MessageGathering optionsFile;
         for (; warning != optionsEnd; ++warning) {
@@ -84,8 +92,8 @@ TMainForm::TMainForm(ProgramObjects& program, QWidget* parent)
     ConnectPages();
     AskAfterFailedSave = [this](const QString& message) {
         QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::NoButton, this);
-        QPushButton* tryAgain = box.addButton(tr("Try again"), QMessageBox::AcceptRole);
-        QPushButton* quit = box.addButton(tr("Quit without saving"), QMessageBox::DestructiveRole);
+        QPushButton* tryAgain = box.addButton(tr("&Try again"), QMessageBox::AcceptRole);
+        QPushButton* quit = box.addButton(tr("&Quit without saving"), QMessageBox::DestructiveRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(tryAgain);
         box.exec();
@@ -135,10 +143,11 @@ void TMainForm::BuildWindow() {
     About = new AboutPage;
     QuitReasons = new QuitReasonsPage;
     Health = new HealthPage(context);
+    JournalBook = new JournalPage(context);
     // In the order of the page numbers.
     for (QWidget* page :
          std::initializer_list<QWidget*>{Today, Milestones, Email, Links, Buddies, MilSetup, Setup,
-                                         About, QuitReasons, Health}) {
+                                         About, QuitReasons, Health, JournalBook}) {
         Notebook->addWidget(page);
     }
 
@@ -156,6 +165,46 @@ void TMainForm::BuildWindow() {
 
     Announce = new Announcer(*this, context);
     Tray = new TrayController(*this, context);
+    Craving = std::make_unique<CravingPanel>(context);
+    AddShortcuts();
+}
+
+// The keys that work wherever the focus is in the window.
+void TMainForm::AddShortcuts() {
+    const auto add = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        // Our key, and the desktop's own for the command where it is another; a key twice would
+        // make the shortcut ambiguous.
+        QList<QKeySequence> distinct;
+        for (const QKeySequence& key : keys) {
+            if (!key.isEmpty() && !distinct.contains(key)) {
+                distinct.append(key);
+            }
+        }
+        action->setShortcuts(distinct);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    // Quitting saves, as closing the window does.
+    add("ActionQuit", {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(QKeySequence::Quit)},
+        [this] { close(); });
+    add("ActionHelp", {QKeySequence(Qt::Key_F1), QKeySequence(QKeySequence::HelpContents)},
+        [this] { Guard([this] { OpenHelp(); }); });
+    // Through every side-bar item of both groups, going round at the ends.
+    add("ActionNextPage", {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        [this] { Side->SelectNext(1); });
+    add("ActionPreviousPage", {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        [this] { Side->SelectNext(-1); });
+}
+
+QString TMainForm::HelpFile() const {
+    return QString::fromStdString(m_program.HelpFolder()) + QStringLiteral("Ashtally.html");
+}
+
+void TMainForm::OpenHelp() {
+    LinkLabel::OpenTarget(HelpFile());
 }
 
 // What one page or helper needs of another goes through here: the shared sources of the
@@ -184,6 +233,18 @@ void TMainForm::ConnectPages() {
     connect(Tray, &TrayController::applicationMinimised, Today, &TodayPage::StopRefresh);
     connect(Tray, &TrayController::applicationRestored, Announce, &Announcer::ApplicationRestored);
     connect(Tray, &TrayController::applicationRestored, Today, &TodayPage::StartRefresh);
+    // A craving is logged from the Today page, the Journal page or the icon's menu (the user's).
+    connect(Today, &TodayPage::cravingRequested, this, &TMainForm::OpenCravingPanel);
+    connect(JournalBook, &JournalPage::cravingRequested, this, &TMainForm::OpenCravingPanel);
+    connect(Tray, &TrayController::cravingRequested, this, [this] {
+        if (User() != nullptr) {
+            OpenCravingPanel(QString::fromStdString(User()->Name));
+        }
+    });
+}
+
+void TMainForm::OpenCravingPanel(const QString& who) {
+    Craving->Open(who.toStdString());
 }
 
 std::string TMainForm::OptionsFile() const {
@@ -219,6 +280,8 @@ void TMainForm::FormCreate() {
         m_context->Quitters.Append(std::move(quitter));
     }
     m_context->User = &m_context->Quitters.At(0);
+    m_context->Journal.Load(m_dataFolder + kJournalFileName, std::move(data.Journal),
+                            data.JournalFile.Unreadable);
 
     Today->FillBuddyBox();
     ApplyOptions();
@@ -229,23 +292,42 @@ void TMainForm::FormCreate() {
 
 void TMainForm::RestorePlacement() {
     Guard([this] {
-        if (m_optionsUnreadable) {
-            resize(kDesignedWidth, kDesignedHeight);
-            return;
-        }
-        const IniFile ini(OptionsFile());
-        const auto geometry = ini.ReadString(kPlacementSection, kGeometryKey);
-        if (geometry &&
-            restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*geometry)))) {
-            return;
+        // Never smaller than the pages need, so no text is ever cut: 500 x 400 at the least,
+        // more where the texts, the language or the scale factor ask for it. The pages not shown
+        // yet take their style's fonts and sizes first.
+        ensurePolished();
+        setMinimumSize(QSize(500, 400).expandedTo(minimumSizeHint()));
+        const QSize designed = QSize(kDesignedWidth, kDesignedHeight).expandedTo(minimumSize());
+        if (!m_optionsUnreadable) {
+            const IniFile ini(OptionsFile());
+            const auto geometry = ini.ReadString(kPlacementSection, kGeometryKey);
+            if (geometry &&
+                restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*geometry)))) {
+                // A placement saved under other fonts or another scale may be too small now.
+                resize(size().expandedTo(minimumSize()));
+                return;
+            }
         }
         // No placement yet: the designed size, centred on the screen.
-        resize(kDesignedWidth, kDesignedHeight);
+        resize(designed);
         if (const QScreen* screen = this->screen()) {
             const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(kDesignedWidth / 2, kDesignedHeight / 2));
+            move(area.center() - QPoint(designed.width() / 2, designed.height() / 2));
         }
     });
+}
+
+bool TMainForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // A page shown for the first time (or a text that grew) can need more room than the window
+    // had: the window's least size follows, and the window grows with it.
+    if (event->type() == QEvent::LayoutRequest && m_shown) {
+        const QSize least = minimumSize().expandedTo(minimumSizeHint());
+        if (least != minimumSize()) {
+            setMinimumSize(least);
+        }
+    }
+    return handled;
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -260,8 +342,10 @@ void TMainForm::FormShow() {
     // What the first refresh and the first milestone rebuild have to say comes in one message.
     MessageGathering gathering;
     About->SetTexts();
-    // Never smaller than the pages need, so no text is ever cut; 500 x 400 at the least.
-    setMinimumSize(QSize(500, 400).expandedTo(minimumSizeHint()));
+    // The About texts are in now; the window grows if they need more room. The page is hidden,
+    // so the page area is told by hand that its needs may have changed.
+    Notebook->updateGeometry();
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
     Buddies->StartFocusTracking();
     // A broken Today template is reported, and the picture and the rest still come.
     Guard([this] { Today->TimerTimer(); });
@@ -305,6 +389,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     m_closed = true;
     Tray->HideIcon();
     Announce->HideWindow();
+    Craving->hide();
     event->accept();
     emit finished(saved);
 }
@@ -353,6 +438,8 @@ std::vector<TMainForm::SaveProblem> TMainForm::SaveData() {
             ini.Save();
         });
     }
+    // The journal is written at each change; a change whose write failed gets another try.
+    attempt("journal.csv", [this] { m_context->Journal.SaveIfUnsaved(); });
     return problems;
 }
 
@@ -361,10 +448,15 @@ QString TMainForm::FailedSaveMessage(const std::vector<SaveProblem>& problems) c
     QString lost;
     for (const SaveProblem& problem : problems) {
         errors.append(problem.Error);
-        lost += QStringLiteral("\n\u2022 ") +
-                (problem.File == QLatin1String("buddies.csv")
-                     ? tr("the quitters (%1)").arg(problem.File)
-                     : tr("the options and the window placement (%1)").arg(problem.File));
+        QString what;
+        if (problem.File == QLatin1String("buddies.csv")) {
+            what = tr("the quitters (%1)");
+        } else if (problem.File == QLatin1String("journal.csv")) {
+            what = tr("the journal entries not yet written (%1)");
+        } else {
+            what = tr("the options and the window placement (%1)");
+        }
+        lost += QStringLiteral("\n\u2022 ") + what.arg(problem.File);
     }
     const QString consequence =
         m_sessionEnding

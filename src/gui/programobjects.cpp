@@ -6,6 +6,8 @@
 #include <chrono>
 #include <utility>
 
+#include "gui/picturefiles.h"
+#include "platform/installedfiles.h"
 #include "util/filesearch.h"
 
 namespace ashtally {
@@ -29,7 +31,10 @@ ProgramObjects::ProgramObjects(const Clock& clock, const StringSource& strings,
         FindFiles(imagesFolder + kPictureSetFolders[set] + "/", "*.*", true, faOrdinaryFiles,
                   found);
         for (auto& file : found) {
-            m_pictures[set].push_back(std::move(file.Name));
+            // A sharper copy of a picture stands in for it; it is no picture of its own.
+            if (!IsSharperCompanion(QString::fromStdString(file.Name))) {
+                m_pictures[set].push_back(std::move(file.Name));
+            }
         }
     }
 }
@@ -39,15 +44,11 @@ const std::vector<std::string>& ProgramObjects::Pictures(PictureSet set) const {
 }
 
 std::string ProgramObjects::HelpFolder() const {
-    // The help page lives beside the program; an installed program keeps it in its share
-    // folder, and the default link should open it wherever it is.
-    const QString beside = QString::fromStdString(ProgramFolder) + QStringLiteral("Ashtally.html");
-    const QFileInfo installed(QString::fromStdString(ProgramFolder) +
-                              QStringLiteral("../share/ashtally/Ashtally.html"));
-    if (!QFileInfo::exists(beside) && installed.exists()) {
-        return installed.absolutePath().toStdString() + "/";
-    }
-    return ProgramFolder;
+    // The default link should open the help page wherever it is: beside the program in a build
+    // tree, in the share folder when installed.
+    const QString page =
+        ProgramDataPath(QString::fromStdString(ProgramFolder), QStringLiteral("Ashtally.html"));
+    return QFileInfo(page).absolutePath().toStdString() + "/";
 }
 
 std::unique_ptr<TOptions> ProgramObjects::NewOptions() const {
@@ -57,17 +58,9 @@ std::unique_ptr<TOptions> ProgramObjects::NewOptions() const {
 }
 
 std::string ProgramObjects::FindImagesFolder(const std::string& programFolder) {
-    const QDir beside(QString::fromStdString(programFolder) + QStringLiteral("images"));
-    if (beside.exists()) {
-        return beside.absolutePath().toStdString() + "/";
-    }
-    // Installed: <prefix>/bin/ashtally and <prefix>/share/ashtally/images.
-    const QDir installed(QString::fromStdString(programFolder) +
-                         QStringLiteral("../share/ashtally/images"));
-    if (installed.exists()) {
-        return installed.absolutePath().toStdString() + "/";
-    }
-    return beside.absolutePath().toStdString() + "/";
+    return ProgramDataPath(QString::fromStdString(programFolder), QStringLiteral("images"))
+               .toStdString() +
+           "/";
 }
 
 } // namespace ashtally

@@ -38,7 +38,8 @@ public:
 
     const std::vector<std::string>& Pictures(PictureSet set) const;
 
-    // The folder of the offline help that the default links name: the program's folder.
+    // The folder of the offline help that the default links name: the program's folder, or the
+    // installed share folder when the help is there and not beside the program.
     std::string HelpFolder() const;
 
     // A fresh option set holding every default (start-up, and "Set Defaults").

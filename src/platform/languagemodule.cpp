@@ -6,13 +6,13 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "platform/installedfiles.h"
+
 namespace ashtally {
 
 namespace {
 
 constexpr const char* kModuleName = "ashtally";
-// Installed: <prefix>/bin/ashtally beside <prefix>/share/ashtally/.
-constexpr const char* kInstalledFolder = "../share/ashtally";
 
 } // namespace
 
@@ -66,8 +66,7 @@ QStringList LanguageModule::Candidates(const QString& programFolder, const QLoca
     }
     QStringList candidates;
     const QDir beside(programFolder);
-    for (const QString& folder :
-         {beside.absolutePath(), QDir::cleanPath(beside.absoluteFilePath(kInstalledFolder))}) {
+    for (const QString& folder : {beside.absolutePath(), InstalledDataFolder(programFolder)}) {
         for (const QString& code : codes) {
             candidates.append(folder + QLatin1Char('/') + QLatin1String(kModuleName) +
                               QLatin1Char('.') + code);

@@ -29,7 +29,7 @@ void ReadDataFile(const std::function<void()>& read, DataFileState& state,
 } // namespace
 
 std::vector<std::string> RemoveInterruptedSaves(const std::string& folder) {
-    return RemoveInterruptedWrites(folder, {"buddies.csv", "options.ini"});
+    return RemoveInterruptedWrites(folder, {"buddies.csv", "options.ini", kJournalFileName});
 }
 
 DataFolderContents LoadDataFolder(const std::string& folder, TOptions& options,
@@ -70,6 +70,14 @@ DataFolderContents LoadDataFolder(const std::string& folder, TOptions& options,
     std::string unread = UnreadLinesMessage(contents.UnreadLines, strings);
     if (!unread.empty()) {
         contents.Warnings.push_back(std::move(unread));
+    }
+
+    ReadDataFile([&] { contents.Journal = ReadJournalFile(folder + kJournalFileName); },
+                 contents.JournalFile, strings, contents.Warnings);
+    std::string unreadEntries =
+        UnreadLinesMessage(contents.Journal.UnreadLines, strings, kJournalFileName);
+    if (!unreadEntries.empty()) {
+        contents.Warnings.push_back(std::move(unreadEntries));
     }
     return contents;
 }

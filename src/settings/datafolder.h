@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/journalfile.h"
 #include "settings/quittersfile.h"
 #include "util/datetime.h"
 #include "util/quitter.h"
@@ -27,27 +28,32 @@ struct DataFolderContents {
     std::vector<UnreadLine> UnreadLines; // written back after the quitters when saving
     DataFileState QuittersFile;          // "buddies.csv"
     DataFileState OptionsFile;           // "options.ini"
+    JournalFileContents Journal;         // entries and unread lines
+    DataFileState JournalFile;           // "journal.csv"
     // What the user is told, in the order the program tells it, each file's problems in one
     // message: the error of an unreadable quitters file, the option values that do not read
     // ("P5 edCigsNum (options.ini, line 3: "many")", one per line, the first few, then how many
-    // more) or the error of an unreadable options file, then the lines of the quitters file
-    // that could not be read.
+    // more) or the error of an unreadable options file, the lines of the quitters file that
+    // could not be read, then the error of an unreadable journal or the lines of it that could
+    // not be read.
     std::vector<std::string> Warnings;
 };
 
-// Removes what interrupted saves of the data files ("buddies.csv", "options.ini") left in the
-// folder (util/fileio.h, RemoveInterruptedWrites); returns their paths. The program calls it at
-// start, before it reads the folder; the command-line companion, which writes nothing, does not.
+// Removes what interrupted saves of the data files ("buddies.csv", "options.ini", "journal.csv")
+// left in the folder (util/fileio.h, RemoveInterruptedWrites); returns their paths. The program
+// calls it at start, before it reads the folder; the command-line companion, which writes nothing,
+// does not.
 std::vector<std::string> RemoveInterruptedSaves(const std::string& folder);
 
 // Reads the data folder as the program does at start: "buddies.csv" (a missing file holds no
 // quitters), then "options.ini" into options (a missing file leaves them as they are; Reals are
-// read with the locale's decimal separator, which the options keep for writing), and
-// adds the user's own entry, named with the "User" string and quitting as a new quitter does
-// from now, when there are no quitters. folder ends with "/"; an empty one is the current
-// folder. Nothing is written, and nothing is thrown for a file that cannot be read (or is
-// refused: no regular file, beyond the bounds of util/fileio.h): each message is in Warnings,
-// in the language of the strings. The options' own message handler is left as it was.
+// read with the locale's decimal separator, which the options keep for writing) and
+// "journal.csv" (a missing file holds no entries), and adds the user's own entry, named with the
+// "User" string and quitting as a new quitter does from now, when there are no quitters. folder
+// ends with "/"; an empty one is the current folder. Nothing is written, and nothing is thrown for
+// a file that cannot be read (or is refused: no regular file, beyond the bounds of
+// util/fileio.h): each message is in Warnings, in the language of the strings. The options' own
+// message handler is left as it was.
 DataFolderContents LoadDataFolder(const std::string& folder, TOptions& options,
                                   const StringSource& strings, const RegionalSettings& regional,
                                   TDateTime now);

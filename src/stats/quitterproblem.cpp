@@ -104,7 +104,7 @@ std::vector<QuitterValue> QuitterValuesAtFault(const Quitter& quitter, TDateTime
     return atFault;
 }
 
-std::string IsoMomentText(TDateTime moment) {
+std::string PlainMomentText(TDateTime moment) {
     try {
         const DateTimeParts parts = DecodeDateTime(moment);
         char text[32];

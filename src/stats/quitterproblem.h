@@ -28,8 +28,9 @@ std::vector<QuitterValue> QuitterValuesAtFault(const Quitter& quitter, TDateTime
 // How a moment is written in a text about a value: the program hands in the desktop's format.
 using MomentText = std::function<std::string(TDateTime moment)>;
 
-// The moment as "YYYY-MM-DD", with " HH:MM:SS" unless it is midnight.
-std::string IsoMomentText(TDateTime moment);
+// The moment as "YYYY-MM-DD", with " HH:MM:SS" unless it is midnight; one outside the
+// calendar as the number the file holds.
+std::string PlainMomentText(TDateTime moment);
 
 // The values named in the language of the strings, money in the regional format, one list
 // ("the quit date 1/1/0001 and the cost of each pack $1.00").
@@ -43,6 +44,6 @@ std::string QuitterValuesText(const Quitter& quitter, const std::vector<QuitterV
 // range never blank the page.
 std::string QuitterValuesProblem(const Quitter& quitter, TDateTime moment, double interestRate,
                                  const StringSource& strings, const RegionalSettings& regional,
-                                 const MomentText& momentText = IsoMomentText);
+                                 const MomentText& momentText = PlainMomentText);
 
 } // namespace ashtally

@@ -12,9 +12,10 @@ TemplateWords::TemplateWords(const StringSource& strings)
       And(strings.Get(sAnd)), NotQuitYet(strings.Get(sNotQuitYet)) {}
 
 StatsContext::StatsContext(TFormulaParser& parser, const StringSource& strings,
-                           const RegionalSettings& regional, StatsSettings settings)
+                           const RegionalSettings& regional, StatsSettings settings,
+                           const JournalIndex* journal)
     : Parser(parser), Strings(strings), Regional(regional), Settings(settings), Words(strings),
-      Health(strings) {
+      Health(strings), Journal(journal) {
     parser.SetStrings(strings);
 }
 

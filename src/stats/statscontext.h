@@ -9,6 +9,7 @@
 
 namespace ashtally {
 
+class JournalIndex;
 class TFormulaParser;
 
 // The settings the statistics read while the program runs. The program hands in what the
@@ -36,13 +37,14 @@ struct TemplateWords {
 };
 
 // Everything the statistics and the templates work with besides the quitter and the moment:
-// the one evaluator, the regional formats, the settings and the words (the templates' and the
-// health steps'). Nothing is read from globals, so the program, the command-line companion and
-// tests each pass their own.
+// the one evaluator, the regional formats, the settings, the words (the templates' and the
+// health steps') and the journal. Nothing is read from globals, so the program, the
+// command-line companion and tests each pass their own.
 struct StatsContext {
     // The evaluator's messages are then in the language of the strings too.
     StatsContext(TFormulaParser& parser, const StringSource& strings,
-                 const RegionalSettings& regional, StatsSettings settings = {});
+                 const RegionalSettings& regional, StatsSettings settings = {},
+                 const JournalIndex* journal = nullptr);
 
     TFormulaParser& Parser;
     const StringSource& Strings;
@@ -50,9 +52,11 @@ struct StatsContext {
     StatsSettings Settings;
     TemplateWords Words;
     HealthWords Health;
+    // The journal's figures by quitter; none reads as an empty journal.
+    const JournalIndex* Journal;
     // How the texts about a quitter's values write a quit date; the program hands in the
     // desktop's format.
-    MomentText ValueMomentText = IsoMomentText;
+    MomentText ValueMomentText = PlainMomentText;
 };
 
 } // namespace ashtally

@@ -18,8 +18,9 @@ namespace ashtally {
 // or a formula: a name such as "Bob <3" or "<CigPerDay>" is shown as written, and brackets of
 // the template around such a value enclose no formula (a syntax error). The formulas of one
 // expansion share one budget of the evaluator. The variables must have been set for the same
-// quitter and moment first (SetQuitterVariables, SetDateVariables, CalcMoneySaved). An error of
-// the evaluator leaves ExpandTemplate unchanged; there is no partial result.
+// quitter and moment first (SetQuitterVariables, SetDateVariables with SetJournalVariables,
+// CalcMoneySaved). An error of the evaluator leaves ExpandTemplate unchanged; there is no
+// partial result.
 std::string ExpandTemplate(const StatsContext& context, const Quitter& quitter,
                            std::string_view text, TDateTime moment);
 

@@ -223,7 +223,7 @@ std::string QuoteExecProgram(const std::string& programPath) {
         quoted += '"';
         word = std::move(quoted);
     }
-    return EscapeLineBreaks(word);
+    return EscapeToOneLine(word);
 }
 
 // The first word of an Exec value.
@@ -323,7 +323,7 @@ void WriteAutostartEntry(const std::string& programPath, const EnvironmentLookup
                               "Exec=" +
                               QuoteExecProgram(programPath) +
                               "\n"
-                              "Icon=ashtally\n"
+                              "Icon=org.ashtally.Ashtally\n"
                               "Terminal=false\n"
                               "X-GNOME-Autostart-enabled=true\n";
     try {

@@ -20,21 +20,31 @@ AboutPage::AboutPage(QWidget* parent) : NotebookPage(parent) {
     title.setPointSizeF(title.pointSizeF() * 1.6);
     lblProgram->setFont(title);
 
-    Label4 = new QLabel(tr("Programming:"), this);
+    Label4 = new QLabel(tr("&Programming:"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     lblProgrammer = new QLabel(this);
     lblProgrammer->setObjectName(QStringLiteral("lblProgrammer"));
     LinkProgrammer = new LinkLabel(this);
     LinkProgrammer->setObjectName(QStringLiteral("LinkProgrammer"));
 
-    Label5 = new QLabel(tr("English translation:"), this);
+    Label5 = new QLabel(tr("&English translation:"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     lblTranslator = new QLabel(this);
     lblTranslator->setObjectName(QStringLiteral("lblTranslator"));
     LinkTranslator = new LinkLabel(this);
     LinkTranslator->setObjectName(QStringLiteral("LinkTranslator"));
 
+    lblLicence = new QLabel(tr("&Licence:"), this);
+    lblLicence->setObjectName(QStringLiteral("lblLicence"));
+    LinkLicence = new LinkLabel(this);
+    LinkLicence->setObjectName(QStringLiteral("LinkLicence"));
+
+    Label4->setBuddy(LinkProgrammer);
+    Label5->setBuddy(LinkTranslator);
+    lblLicence->setBuddy(LinkLicence);
+
     memDisclaimer = new QPlainTextEdit(this);
+    memDisclaimer->setAccessibleName(tr("Disclaimer"));
     memDisclaimer->setObjectName(QStringLiteral("memDisclaimer"));
     memDisclaimer->setReadOnly(true);
     memDisclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -48,6 +58,8 @@ AboutPage::AboutPage(QWidget* parent) : NotebookPage(parent) {
     credits->addWidget(Label5, 1, 0);
     credits->addWidget(lblTranslator, 1, 1);
     credits->addWidget(LinkTranslator, 1, 2);
+    credits->addWidget(lblLicence, 2, 0);
+    credits->addWidget(LinkLicence, 2, 1, 1, 2);
     credits->setColumnStretch(3, 1);
     credits->setHorizontalSpacing(12);
 
@@ -65,6 +77,8 @@ void AboutPage::SetTexts() {
     LinkProgrammer->SetLink(tr("Project page"), QStringLiteral("https://ashtally.invalid/"));
     lblTranslator->setText(tr("The Ashtally developers"));
     LinkTranslator->SetLink(tr("Write to us"), QStringLiteral("mailto:hello@ashtally.invalid"));
+    LinkLicence->SetLink(tr("GNU General Public License, version 3 or later"),
+                         QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html"));
     memDisclaimer->setPlainText(
         tr("Ashtally is offered in the hope that it helps you stay quit. It comes without any "
            "warranty: its authors take no responsibility for any harm or loss that may come from "

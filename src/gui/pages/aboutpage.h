@@ -9,7 +9,7 @@ namespace ashtally {
 
 class LinkLabel;
 
-// Page 7: the program's name and version, credits and the disclaimer.
+// Page 7: the program's name and version, credits, the licence and the disclaimer.
 class AboutPage : public NotebookPage {
     Q_OBJECT
 
@@ -27,6 +27,8 @@ private:
     QLabel* Label5;
     QLabel* lblTranslator;
     LinkLabel* LinkTranslator;
+    QLabel* lblLicence;
+    LinkLabel* LinkLicence;
     QPlainTextEdit* memDisclaimer;
 };
 

@@ -18,10 +18,13 @@
 #include "gui/currencyedit.h"
 #include "gui/desktopformats.h"
 #include "gui/guard.h"
+#include "gui/journalstore.h"
 #include "gui/maincontext.h"
+#include "gui/newattemptdialog.h"
 #include "gui/programobjects.h"
 #include "gui/quittersmodel.h"
 #include "platform/systemclock.h"
+#include "stats/journalfigures.h"
 #include "util/datetime.h"
 #include "util/numberedstrings.h"
 
@@ -101,20 +104,27 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
     edEmail = new QLineEdit(this);
     edEmail->setObjectName(QStringLiteral("edEmail"));
 
-    LabelName = Caption(tr("Name:"), "LabelName", edName, this);
-    LabelQuitDate = Caption(tr("Quit date:"), "LabelQuitDate", edDate, this);
-    LabeCigPerDay = Caption(tr("Cigaretes smoked each day:"), "LabeCigPerDay", edCigPerDay, this);
-    LabelCigPerPack = Caption(tr("Cigaretes per pack:"), "LabelCigPerPack", edCigPerPack, this);
-    LabelCostPerPack = Caption(tr("Cost of each pack:"), "LabelCostPerPack", edPricePerPack, this);
-    LabelEmail = Caption(tr("E-mail:"), "LabelEmail", edEmail, this);
+    LabelName = Caption(tr("&Name:"), "LabelName", edName, this);
+    LabelQuitDate = Caption(tr("&Quit date:"), "LabelQuitDate", edDate, this);
+    LabeCigPerDay = Caption(tr("Cigaretes smoked &each day:"), "LabeCigPerDay", edCigPerDay, this);
+    LabelCigPerPack = Caption(tr("Cigaretes &per pack:"), "LabelCigPerPack", edCigPerPack, this);
+    LabelCostPerPack = Caption(tr("C&ost of each pack:"), "LabelCostPerPack", edPricePerPack, this);
+    LabelEmail = Caption(tr("E-&mail:"), "LabelEmail", edEmail, this);
 
     auto* when = new QHBoxLayout;
     when->setContentsMargins(0, 0, 0, 0);
-    when->addWidget(edDate, 1);
+    when->addWidget(edDate);
     when->addWidget(edTime);
+    when->addStretch(1);
 
+    edTime->setAccessibleName(tr("Quit time"));
+    // The name and the address may grow with the window, to a point; the numbers, the date and
+    // the price keep the width their values need.
+    for (QLineEdit* text : {edName, edEmail}) {
+        text->setMaximumWidth(text->fontMetrics().averageCharWidth() * 48);
+    }
     auto* editor = new QFormLayout;
-    editor->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    editor->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     editor->addRow(LabelName, edName);
     editor->addRow(LabelQuitDate, when);
     editor->addRow(LabeCigPerDay, edCigPerDay);
@@ -133,14 +143,22 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
     VSTBuddies->setAllColumnsShowFocus(true);
     VSTBuddies->header()->setSectionsMovable(true);
     VSTBuddies->setModel(&m_context.Quitters);
+    VSTBuddies->setAccessibleName(tr("Quitters"));
     VSTBuddies->header()->setSectionResizeMode(QuittersModel::NameColumn, QHeaderView::Stretch);
     VSTBuddies->header()->setStretchLastSection(false);
     VSTBuddies->header()->setSectionResizeMode(QuittersModel::QuitDateColumn,
                                                QHeaderView::ResizeToContents);
 
-    ButtonAdd = new QPushButton(tr("Add quit buddy"), this);
+    // Starting again keeps the attempt that ends, under "Me" and for each buddy alike.
+    ButtonNewAttempt = new QPushButton(tr("I smoked again — start a new a&ttempt"), this);
+    ButtonNewAttempt->setObjectName(QStringLiteral("ButtonNewAttempt"));
+    auto* again = new QHBoxLayout;
+    again->addWidget(ButtonNewAttempt);
+    again->addStretch(1);
+
+    ButtonAdd = new QPushButton(tr("&Add quit buddy"), this);
     ButtonAdd->setObjectName(QStringLiteral("ButtonAdd"));
-    ButtonRemove = new QPushButton(tr("Remove from list"), this);
+    ButtonRemove = new QPushButton(tr("&Remove from list"), this);
     ButtonRemove->setObjectName(QStringLiteral("ButtonRemove"));
 
     auto* buttons = new QHBoxLayout;
@@ -150,9 +168,12 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(editor);
+    layout->addLayout(again);
     layout->addSpacing(8);
     layout->addWidget(VSTBuddies, 1);
     layout->addLayout(buttons);
+    // Under "Me" the list is hidden: the room it leaves stays below the editor.
+    layout->addStretch(0);
 
     // The editor first, then the list, then the buttons.
     setTabOrder(edName, edDate);
@@ -161,7 +182,8 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
     setTabOrder(edCigPerDay, edCigPerPack);
     setTabOrder(edCigPerPack, edPricePerPack);
     setTabOrder(edPricePerPack, edEmail);
-    setTabOrder(edEmail, VSTBuddies);
+    setTabOrder(edEmail, ButtonNewAttempt);
+    setTabOrder(ButtonNewAttempt, VSTBuddies);
     setTabOrder(VSTBuddies, ButtonAdd);
     setTabOrder(ButtonAdd, ButtonRemove);
 
@@ -170,6 +192,9 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
                                      QMessageBox::Ok | QMessageBox::Cancel,
                                      QMessageBox::Cancel) == QMessageBox::Ok;
     };
+    AskNewQuitMoment = [this](const Quitter& quitter, TDateTime now) {
+        return NewAttemptDialog::Ask(quitter, now, this);
+    };
     connect(VSTBuddies->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
                 Guard([&] { VSTBuddiesFocusChanged(current.isValid() ? current.row() : -1); });
@@ -177,6 +202,8 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
     connect(ButtonAdd, &QPushButton::clicked, this, Guarded(this, &BuddiesPage::ButtonAddClick));
     connect(ButtonRemove, &QPushButton::clicked, this,
             Guarded(this, &BuddiesPage::ButtonRemoveClick));
+    connect(ButtonNewAttempt, &QPushButton::clicked, this,
+            Guarded(this, &BuddiesPage::ButtonNewAttemptClick));
     ConnectEditor();
 }
 
@@ -303,6 +330,30 @@ void BuddiesPage::ButtonRemoveClick() {
     FocusRow(0);
     VSTBuddiesFocusChanged(0);
     emit quittersChanged();
+}
+
+void BuddiesPage::ButtonNewAttemptClick() {
+    const QModelIndex focused = VSTBuddies->currentIndex();
+    if (!focused.isValid()) {
+        return;
+    }
+    const int row = focused.row();
+    const std::optional<TDateTime> quit =
+        AskNewQuitMoment(m_context.Quitters.At(row), m_context.Now());
+    if (!quit) {
+        return;
+    }
+    // Asking took a while: the attempt ends when the user said so, not when the button was
+    // pressed.
+    Quitter& quitter = m_context.Quitters.At(row);
+    if (const std::optional<JournalEntry> attempt =
+            FinishedAttempt(m_context.Journal.Entries(), quitter, m_context.Now())) {
+        m_context.Journal.RecordAttempt(*attempt);
+    }
+    quitter.QuitDate = *quit;
+    m_context.Quitters.Refresh(row);
+    m_context.Mile.MilestonesDirty = true;
+    VSTBuddiesFocusChanged(row);
 }
 
 } // namespace ashtally

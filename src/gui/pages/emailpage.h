@@ -14,8 +14,9 @@ namespace ashtally {
 class MailComposer;
 class MainContext;
 
-// Page 2: each quitter's latest milestone reached, and a congratulation mail for the selected
-// one, handed to the desktop's mail program.
+// Page 2: each quitter's latest milestone reached, with the day it fell on, and a congratulation
+// mail for the selected one (the button, or Enter on the item), handed to the desktop's mail
+// program.
 class EmailPage : public NotebookPage {
     Q_OBJECT
 
@@ -31,7 +32,12 @@ public:
     // selected, nothing happens. A mail program that cannot start is reported.
     void ButtonPrepareEmailsClick();
 
+    // The date shown at the right of an item, the day its milestone fell on.
+    QString ItemDate(int row) const;
+
 private:
+    static QString DueDateText(TDateTime when);
+
     MainContext& m_context;
     MailComposer* m_mail;
     // The milestone of each item, copied, so that a rebuild of the list in between can never

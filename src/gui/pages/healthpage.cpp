@@ -140,6 +140,8 @@ HealthPage::HealthPage(MainContext& context, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The steps take the focus, one by one; the area around them is no stop of its own.
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     auto* top = new QHBoxLayout;
     top->addWidget(whoLabel);

@@ -5,6 +5,7 @@
 #include "gui/pages/notebookpage.h"
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -52,9 +53,15 @@ public:
     // The statistics text as last shown.
     QString StatsText() const;
 
+protected:
+    // A wide page shows the text and the picture side by side.
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // "Show milestone window" was clicked.
     void milestoneWindowRequested();
+    // "Craving" was clicked: a craving of the quitter chosen in the selector is to be logged.
+    void cravingRequested(const QString& who);
 
 private:
     MainContext& m_context;
@@ -65,7 +72,11 @@ private:
     QComboBox* cbBuddyBox;
     QPushButton* ButtonCopyStats;
     QPushButton* ButtonShowMilestoneWin;
+    QPushButton* ButtonCraving;
     QTimer* Timer;
+    QBoxLayout* m_content;
+    // The text's size at the page's designed size.
+    double m_textPointSize;
 
     // A set without pictures is reported the first time only.
     std::array<bool, 6> m_emptySetReported{};

@@ -73,7 +73,7 @@ TEST(QuitterValuesProblem, SpeaksTheLanguageAndFormatsOfTheProgram) {
                                    [](TDateTime) { return std::string("then"); }),
               "#65224(Alex,#65226(10.000.000.000.000,00 €,%2) & #65225(then,%2))");
     EXPECT_EQ(QuitterValuesText(quitter, {QuitterValue::InterestRate}, 2.5, MarkedStrings(),
-                                regional, IsoMomentText),
+                                regional, PlainMomentText),
               "#65229(2,5,%2)");
 }
 

@@ -71,7 +71,7 @@ TEST_F(AutostartTest, WritesACompleteEntryInANewFolder) {
               "Name=Ashtally\n"
               "Comment=A companion for people who have stopped smoking\n"
               "Exec=/usr/bin/ashtally\n"
-              "Icon=ashtally\n"
+              "Icon=org.ashtally.Ashtally\n"
               "Terminal=false\n"
               "X-GNOME-Autostart-enabled=true\n",
               ReadFileBytes(EntryPath()));
