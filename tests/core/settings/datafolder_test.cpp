@@ -194,5 +194,19 @@ TEST_F(DataFolderTest, AFileThatCannotBeReadIsLeftAloneWithAWarning) {
     }
 }
 
+// A start removes what interrupted saves of each data file left, the journal's too, and keeps
+// the files themselves.
+TEST_F(DataFolderTest, AStartRemovesTheLeftOversOfEveryDataFile) {
+    for (const char* name : {"buddies.csv", "options.ini", "journal.csv"}) {
+        folder.Write(name, "kept");
+        folder.Write("." + std::string(name) + ".a1B2c3", "left over");
+    }
+    EXPECT_EQ(RemoveInterruptedSaves(folder.File("")).size(), 3u);
+    for (const char* name : {"buddies.csv", "options.ini", "journal.csv"}) {
+        EXPECT_TRUE(FileExists(folder.File(name))) << name;
+        EXPECT_FALSE(FileExists(folder.File("." + std::string(name) + ".a1B2c3"))) << name;
+    }
+}
+
 } // namespace
 } // namespace ashtally
