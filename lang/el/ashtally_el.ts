@@ -39,7 +39,7 @@
         <translation>&lt;DiffInHours&gt; ώρες χωρίς νικοτίνη!|Μπράβο! Χρειάζεσαι ακόμα μόνο &lt;72-DiffInHours&gt; ώρες για να παύσει η σωματική εξάρτησή σου στο τσιγάρο!</translation>
     </message>
     <message>
-        <source>&lt;CigPerDay*DiffInDays&gt; not smoked|Congratulation &lt;name&gt;! You have not smoked &lt;CigPerDay*DiffInDays&gt; death sticks!</source>
+        <source>&lt;CigPerDay*DiffInDays&gt; not smoked|Congratulations &lt;name&gt;! You have not smoked &lt;CigPerDay*DiffInDays&gt; death sticks!</source>
         <translation>&lt;CigPerDay*DiffInDays&gt; τσιγάρα δεν καπνίστηκαν|Συγχαρητήρια &lt;name&gt;! Έχεις αποφύγει το κάπνισμα &lt;CigPerDay*DiffInDays&gt; τσιγάρων!</translation>
     </message>
     <message>
@@ -59,7 +59,7 @@
         <translation>&lt;DiffInMonths&gt; μήνες χωρίς τσιγάρο|Μπράβο &lt;name&gt;! Έχεις κόψει το τσιγάρο για &lt;DiffInMonths&gt; μήνες!</translation>
     </message>
     <message>
-        <source>&lt;DiffInYears&gt; years quit|Happy anniversity &lt;name&gt;! You&apos;ve been quit &lt;DiffInYears&gt; years!</source>
+        <source>&lt;DiffInYears&gt; years quit|Happy anniversary &lt;name&gt;! You&apos;ve been quit &lt;DiffInYears&gt; years!</source>
         <translation>&lt;DiffInYears&gt; χρόνια χωρίς τσιγάρο|Καλή επέτειο &lt;name&gt;! Σήμερα συμπληρώνεις &lt;DiffInYears&gt; χρόνια χωρίς τσιγάρο!</translation>
     </message>
     <message>
@@ -374,11 +374,11 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Ημέρα κοψίματος:</translation>
     </message>
     <message>
-        <source>Cigaretes smoked each day:</source>
+        <source>Cigarettes smoked each day:</source>
         <translation>Τσιγάρα που κάπνιζε την ημέρα:</translation>
     </message>
     <message>
-        <source>Cigaretes per pack:</source>
+        <source>Cigarettes per pack:</source>
         <translation>Τσιγάρα ανά πακέτο:</translation>
     </message>
     <message>
