@@ -794,6 +794,10 @@ The quit-smoking resources this program links to had no part in making it; they 
         <source>Close</source>
         <translation>Κλείσιμο</translation>
     </message>
+    <message>
+        <source>Keep going!</source>
+        <translation>Συνέχισε έτσι!</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::TodayPage</name>

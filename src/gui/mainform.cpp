@@ -37,6 +37,7 @@
 #include "settings/datafolder.h"
 #include "settings/inifile.h"
 #include "settings/options.h"
+#include "settings/programstate.h"
 #include "util/appdatafolder.h"
 
 namespace ashtally {
@@ -217,6 +218,7 @@ void TMainForm::FormCreate() {
         m_context->Quitters.Append(std::move(quitter));
     }
     m_context->User = &m_context->Quitters.At(0);
+    m_context->Mile.LastAnnounced = data.State.LastAnnounced;
 
     Today->FillBuddyBox();
     ApplyOptions();
@@ -340,11 +342,13 @@ std::vector<TMainForm::SaveProblem> TMainForm::SaveData() {
     }
     if (!m_optionsUnreadable) {
         attempt("options.ini", [this] {
-            // The options and the placement go into the file in one write.
+            // The options, the placement and what the program remembers go into the file in
+            // one write.
             IniFile ini(OptionsFile());
             m_program.Options->SaveToIni(ini);
             ini.WriteString(kPlacementSection, kGeometryKey,
                             saveGeometry().toBase64().toStdString());
+            WriteProgramState(ini, ProgramState{m_context->Mile.LastAnnounced});
             ini.Save();
         });
     }

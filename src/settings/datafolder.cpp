@@ -1,8 +1,11 @@
 #include "settings/datafolder.h"
 
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
+#include "settings/inifile.h"
 #include "settings/options.h"
 #include "util/numberedstrings.h"
 #include "util/regional.h"
@@ -30,6 +33,8 @@ DataFolderContents LoadDataFolder(const std::string& folder, TOptions& options,
                                   const StringSource& strings, const RegionalSettings& regional,
                                   TDateTime now) {
     DataFolderContents contents;
+    std::error_code error;
+    contents.FirstStart = !std::filesystem::exists(folder + "buddies.csv", error) && !error;
     ReadDataFile(
         [&] {
             QuittersFileContents file = ReadQuittersFile(folder + "buddies.csv", regional);
@@ -42,8 +47,13 @@ DataFolderContents LoadDataFolder(const std::string& folder, TOptions& options,
     TOVOptions::MessageHandler ownHandler = options.GetMessageHandler();
     options.SetMessageHandler(
         [&contents](const std::string& message) { contents.Warnings.push_back(message); });
-    ReadDataFile([&] { options.LoadFromFile(folder + "options.ini"); }, contents.OptionsFile,
-                 strings, contents.Warnings);
+    ReadDataFile(
+        [&] {
+            IniFile ini(folder + "options.ini");
+            options.LoadFromIni(ini);
+            contents.State = ReadProgramState(ini);
+        },
+        contents.OptionsFile, strings, contents.Warnings);
     options.SetMessageHandler(std::move(ownHandler));
 
     if (contents.Quitters.empty()) {

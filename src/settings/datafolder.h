@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/programstate.h"
 #include "settings/quittersfile.h"
 #include "util/datetime.h"
 #include "util/quitter.h"
@@ -27,6 +28,11 @@ struct DataFolderContents {
     std::vector<UnreadLine> UnreadLines; // written back after the quitters when saving
     DataFileState QuittersFile;          // "buddies.csv"
     DataFileState OptionsFile;           // "options.ini"
+    // No "buddies.csv" was there at all: the program has never been closed on this folder, so
+    // its user is new to it (a file that is there, empty or unreadable, is no first start).
+    bool FirstStart = false;
+    // What the program remembers from its last run, from the section "State" of "options.ini".
+    ProgramState State;
     // What the user is told, in the order the program tells it: the error of an unreadable
     // quitters file, the option values that do not read ("P5 edCigsNum") or the error of an
     // unreadable options file, then the lines of the quitters file that could not be read.
@@ -35,7 +41,8 @@ struct DataFolderContents {
 
 // Reads the data folder as the program does at start: "buddies.csv" (a missing file holds no
 // quitters), then "options.ini" into options (a missing file leaves them as they are; Reals are
-// read with the locale's decimal separator, which the options keep for writing), and
+// read with the locale's decimal separator, which the options keep for writing) and into the
+// program's state, and
 // adds the user's own entry, named with the "User" string and quitting as a new quitter does
 // from now, when there are no quitters. folder ends with "/"; an empty one is the current
 // folder. Nothing is written, and nothing is thrown for a file that cannot be read: each

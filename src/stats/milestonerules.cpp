@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "formula/formulaparser.h"
 #include "settings/options.h"
@@ -103,7 +104,48 @@ bool IsPositiveStep(double step) {
 // Months counted from January of year 0, the last one the calendar has included.
 constexpr std::int64_t kLastMonthIndex = 9999 * 12 + 11;
 
+// Runs one rule; an error in a placeholder of its template is told as that template's, named by
+// the key of the option that holds it.
+template <typename Rule>
+void InTemplate(OptionIndex option, const Rule& rule) {
+    try {
+        rule();
+    } catch (ETemplateError& error) {
+        error.SetTemplateKey(std::string(kOptionTable[option].Key));
+        throw;
+    }
+}
+
 } // namespace
+
+std::vector<RuleTemplate> TemplatesInUse(const MilestoneSettings& settings) {
+    const std::tuple<bool, OptionIndex, const std::string&> rules[]{
+        {settings.Do72, oedDo72, settings.Do72Template},
+        {settings.DoCigs, oedDoCigs, settings.CigsTemplate},
+        {settings.DoMoney, oedMoney, settings.MoneyTemplate},
+        {settings.DoLife, oedLife, settings.LifeTemplate},
+        {settings.DoDays, oedDays, settings.DaysTemplate},
+        {settings.DoMonths, oedMonths, settings.MonthsTemplate},
+        {settings.DoYear, oedYear, settings.YearTemplate},
+    };
+    std::vector<RuleTemplate> used;
+    for (const auto& [on, option, text] : rules) {
+        if (on) {
+            used.push_back({kOptionTable[option].Key, text});
+        }
+    }
+    return used;
+}
+
+std::string TryTemplate(const StatsContext& context, Quitter& quitter, std::string_view key,
+                        std::string_view text, TDateTime moment) {
+    SetStatistics(context, quitter, moment);
+    if (key == kOptionTable[oedMoney].Key) {
+        context.Parser.SetVar("MoneySaved", static_cast<double>(quitter.MoneySaved) /
+                                                static_cast<double>(kMoneyScale));
+    }
+    return ExpandTemplate(context, quitter, text, moment);
+}
 
 MilestoneSettings DefaultMilestoneSettings(const StringSource& strings) {
     return MilestoneSettingsFrom(TOptions(strings, std::string()));
@@ -118,33 +160,39 @@ void MilestoneRules::AddQuitterMilestones(Quitter& quitter, double horizon, TDat
     if (m_settings.Do72) {
         const TDateTime lower = m_clock.Now() - 0.3;
         SetWindow(lower, lower + 72.0 / 24);
-        AddFirst72Hours();
+        InTemplate(oedDo72, [&] { AddFirst72Hours(); });
     }
     SetWindow(start, m_clock.Now() + horizon);
     const double cigPerDay = quitter.CigPerDay;
     if (m_settings.DoCigs && m_settings.CigsNum > 0 && quitter.CigPerDay > 0) {
-        AddEveryStep(m_settings.CigsNum / cigPerDay, m_settings.CigsTemplate);
+        InTemplate(oedDoCigs,
+                   [&] { AddEveryStep(m_settings.CigsNum / cigPerDay, m_settings.CigsTemplate); });
     }
     if (m_settings.DoMoney && m_settings.MoneyCount > 0) {
-        AddMoneySaved();
+        InTemplate(oedMoney, [&] { AddMoneySaved(); });
     }
     // N days of life take N * 1440 / M cigarettes not smoked, which take that many days at
     // CigPerDay a day.
     const double minPerCig = m_context.Settings.MinPerCig;
     if (m_settings.DoLife && m_settings.LifeNum > 0 && minPerCig > 0 && quitter.CigPerDay > 0) {
-        AddEveryStep(m_settings.LifeNum * 1440.0 / minPerCig / cigPerDay, m_settings.LifeTemplate);
+        InTemplate(oedLife, [&] {
+            AddEveryStep(m_settings.LifeNum * 1440.0 / minPerCig / cigPerDay,
+                         m_settings.LifeTemplate);
+        });
     }
     if (m_settings.DoDays && m_settings.DaysNum > 0) {
-        AddDaysQuit();
+        InTemplate(oedDays, [&] { AddDaysQuit(); });
     }
     if (m_settings.DoMonths && m_settings.MonthNum > 0) {
-        AddEveryMonths(
-            m_settings.MonthNum,
-            static_cast<std::uint8_t>(std::min<std::int32_t>(m_settings.MonthNum, kTopLevel)),
-            m_settings.MonthsTemplate);
+        InTemplate(oedMonths, [&] {
+            AddEveryMonths(
+                m_settings.MonthNum,
+                static_cast<std::uint8_t>(std::min<std::int32_t>(m_settings.MonthNum, kTopLevel)),
+                m_settings.MonthsTemplate);
+        });
     }
     if (m_settings.DoYear) {
-        AddEveryMonths(12, kTopLevel, m_settings.YearTemplate);
+        InTemplate(oedYear, [&] { AddEveryMonths(12, kTopLevel, m_settings.YearTemplate); });
     }
     if (m_settings.DoHealth) {
         AddHealthMilestones();
@@ -428,7 +476,6 @@ bool BuildMilestones(MilestoneState& state, std::span<Quitter* const> quitters,
         return false;
     }
     const TDateTime now = clock.Now();
-    state.LastAnnounced = 0;
     state.List.Clear();
     MilestoneRules rules(context, settings, clock, state.List);
     try {

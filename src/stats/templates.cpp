@@ -109,6 +109,9 @@ void ReplaceMasked(std::string& text, std::string_view pattern, MakeText makeTex
 
 } // namespace
 
+ETemplateError::ETemplateError(std::string placeholder, const std::exception& cause)
+    : Exception(cause.what()), m_placeholder(std::move(placeholder)) {}
+
 std::string UnitPart(std::int64_t count, std::string_view singular, std::string_view plural,
                      bool abbreviate, bool words) {
     std::string out;
@@ -258,8 +261,12 @@ std::string ExpandTemplate(const StatsContext& context, const Quitter& quitter,
             break;
         }
         out.append(view.substr(pos, open - pos));
-        context.Parser.SetExpression(view.substr(open + 1, close - open - 1));
-        AppendInteger(out, RoundHalfEven(context.Parser.Calculate()));
+        try {
+            context.Parser.SetExpression(view.substr(open + 1, close - open - 1));
+            AppendInteger(out, RoundHalfEven(context.Parser.Calculate()));
+        } catch (const std::exception& cause) {
+            throw ETemplateError(std::string(view.substr(open, close - open + 1)), cause);
+        }
         pos = close + 1;
     }
     out.append(view.substr(pos));
