@@ -800,6 +800,32 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::TemplateMarks</name>
+    <message>
+        <source>Placeholder &quot;%1&quot;: %2</source>
+        <translation>Σύμβολο κράτησης θέσης &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1, placeholder &quot;%2&quot;: %3</source>
+        <translation>%1, σύμβολο κράτησης θέσης &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::TodayErrorStrip</name>
+    <message>
+        <source>fix it on Program Options</source>
+        <translation>διόρθωσέ το στις Επιλογές προγράμματος</translation>
+    </message>
+    <message>
+        <source>The Today text has an error — %1</source>
+        <translation>Το κείμενο υποδοχής έχει λάθος — %1</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::TodayPage</name>
     <message>
         <source>Copy text to clipboard</source>

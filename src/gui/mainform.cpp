@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "gui/announcer.h"
 #include "gui/errordisplay.h"
@@ -80,7 +81,8 @@ void ReportStartWarnings(const DataFolderContents& data) {
 } // namespace
 
 TMainForm::TMainForm(ProgramObjects& program, QWidget* parent)
-    : QWidget(parent), m_program(program), m_context(std::make_unique<MainContext>(program, this)) {
+    : QWidget(parent), m_program(program), m_startMessages(std::make_unique<ReportHold>()),
+      m_context(std::make_unique<MainContext>(program, this)) {
     BuildWindow();
     ConnectPages();
     AskAfterFailedSave = [this](const QString& message) {
@@ -178,6 +180,11 @@ void TMainForm::ConnectPages() {
     connect(Buddies, &BuddiesPage::quittersChanged, Today, &TodayPage::FillBuddyBox);
     connect(Today, &TodayPage::milestoneWindowRequested, Announce,
             Guarded(Announce, &Announcer::ButtonShowMilestoneWinClick));
+    // The strip above a broken Today text leads to its template; the Links page follows the
+    // links text as it is typed.
+    connect(Today, &TodayPage::todayTemplateWanted, this, [this] { ShowPage(PageSetup); });
+    connect(Setup, &ProgramOptionsPage::linksTextChanged, Links,
+            [this] { Links->SetLinks(Setup->LinksText()); });
     connect(Announce, &Announcer::applicationWanted, Tray, &TrayController::ShowApplication);
     // Minimised, the milestone check slows down and the Today refresh rests.
     connect(Tray, &TrayController::applicationMinimised, Announce,
@@ -250,9 +257,37 @@ void TMainForm::RestorePlacement() {
 
 void TMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FormShowOnce();
+    if (m_startMessages != nullptr && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (m_startMessages != nullptr && watched == windowHandle() &&
+        event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // After the window has been drawn: the messages come over it, never before it.
+        QTimer::singleShot(0, this, [this] { m_startMessages.reset(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::FormShowOnce() {
     if (!m_shown) {
         m_shown = true;
         Guard([this] { FormShow(); });
+    }
+}
+
+void TMainForm::ShowPage(Page page) {
+    for (int group = 0; group < Side->GroupCount(); ++group) {
+        for (int index = 0; index < Side->ItemCount(group); ++index) {
+            if (Side->ItemAt(group, index).Page == page) {
+                Side->SelectItem(group, index);
+                return;
+            }
+        }
     }
 }
 

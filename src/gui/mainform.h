@@ -29,6 +29,7 @@ class ProgramObjects;
 class ProgramOptionsPage;
 class QuitReasonsPage;
 class QuittersModel;
+class ReportHold;
 class SideBar;
 class TodayPage;
 class TrayController;
@@ -89,6 +90,9 @@ public:
     // restored from the notification area if it was there.
     void BringToFront();
 
+    // Whether the messages of start-up still wait for the window to be on the screen.
+    bool HoldsStartMessages() const { return m_startMessages != nullptr; }
+
     // The data folder, found or made ("Ashtally" in the user's application-data folder);
     // empty when the desktop gives none, which means the current folder.
     static std::string FindDataFolder();
@@ -115,12 +119,18 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Watches the window's first exposure, which releases the messages of start-up.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWindow();
     void ConnectPages();
     void FormCreate();
     void FormShow();
+    // FormShow, once per run: at the first show, or at a quiet start before any.
+    void FormShowOnce();
+    // Shows to the page the side bar leads to.
+    void ShowPage(Page page);
     void FormClose();
     // Resumes what a close stopped, when the window stays open after all.
     void ResumeAfterClose();
@@ -130,6 +140,9 @@ private:
     std::string QuittersFile() const;
 
     ProgramObjects& m_program;
+    // No message of start-up comes before the window is on the screen: they are held until
+    // then, and shown as one.
+    std::unique_ptr<ReportHold> m_startMessages;
     std::unique_ptr<MainContext> m_context;
     std::string m_dataFolder;
     std::vector<UnreadLine> m_unreadLines;

@@ -13,8 +13,12 @@
 
 #include <initializer_list>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "gui/currencyedit.h"
+#include "gui/errormark.h"
+#include "gui/guard.h"
 #include "gui/maincontext.h"
 #include "gui/optionbinding.h"
 #include "gui/programobjects.h"
@@ -140,8 +144,13 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
         grid->addWidget(number, row, 1);
         ++row;
     };
-    auto addText = [&](QLineEdit* text) {
+    // A rule's text, and below it the mark that tells what is wrong with it, if anything.
+    auto addText = [&](QCheckBox* rule, QLineEdit* text) {
+        auto* mark = new ErrorMark(content);
+        mark->setObjectName(text->objectName() + QStringLiteral("Error"));
+        m_context.Templates.Add(text->objectName().toStdString(), rule, mark);
         grid->addWidget(text, row++, 0, 1, 3);
+        grid->addWidget(mark, row, 0, 1, 3);
         grid->setRowMinimumHeight(row++, 8);
     };
     auto single = [](QWidget* widget) {
@@ -152,12 +161,12 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     };
 
     addRule(cbDo72, nullptr);
-    addText(edDo72);
+    addText(cbDo72, edDo72);
     addRule(cbDoCigs, single(edCigsNum));
-    addText(edDoCigs);
+    addText(cbDoCigs, edDoCigs);
     addRule(cbMoney, single(edMoneyCount));
     addSetting(Label8, edInterest);
-    addText(edMoney);
+    addText(cbMoney, edMoney);
     // "days" belongs right after the life step.
     auto* lifeStep = new QHBoxLayout;
     lifeStep->setContentsMargins(0, 0, 0, 0);
@@ -165,13 +174,13 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     lifeStep->addWidget(Label7);
     addRule(cbLife, lifeStep);
     addSetting(Label6, edMinCig);
-    addText(edLife);
+    addText(cbLife, edLife);
     addRule(cbDays, single(edDaysNum));
-    addText(edDays);
+    addText(cbDays, edDays);
     addRule(cbMonths, single(edMonthNum));
-    addText(edMonths);
+    addText(cbMonths, edMonths);
     addRule(cbYear, nullptr);
-    addText(edYear);
+    addText(cbYear, edYear);
     // The health milestones have fixed texts: the steps of the body's recovery.
     addRule(cbHealth, nullptr);
     grid->setRowStretch(row, 1);
@@ -192,6 +201,52 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     layout->addLayout(buttons);
 
     connect(buttonSetDef, &QPushButton::clicked, this, &MilestoneOptionsPage::setDefaultsRequested);
+    ConnectSettings();
+}
+
+void MilestoneOptionsPage::ConnectSettings() {
+    // Whatever changes here changes the milestones: the list is made anew before it is next
+    // shown, as after an edit of a quitter.
+    const auto outOfDate = [this] { m_context.Mile.MilestonesDirty = true; };
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        connect(box, &QCheckBox::toggled, this, outOfDate);
+    }
+    for (QSpinBox* number : findChildren<QSpinBox*>()) {
+        connect(number, &QSpinBox::valueChanged, this, outOfDate);
+    }
+    for (QDoubleSpinBox* number : findChildren<QDoubleSpinBox*>()) {
+        connect(number, &QDoubleSpinBox::valueChanged, this, outOfDate);
+    }
+    // Each text is tried as it is typed, so its mark tells at once whether it works.
+    for (QLineEdit* text : {edDo72, edDoCigs, edMoney, edLife, edDays, edMonths, edYear}) {
+        connect(text, &QLineEdit::textChanged, this, [this, text, outOfDate] {
+            outOfDate();
+            Guard([&] {
+                m_context.CheckTemplate(text->objectName().toStdString(),
+                                        text->text().toStdString());
+            });
+        });
+    }
+
+    // A rule switched off greys out what only it uses: its step and its text.
+    const std::pair<QCheckBox*, std::vector<QWidget*>> rules[]{
+        {cbDo72, {edDo72}},
+        {cbDoCigs, {edCigsNum, edDoCigs}},
+        {cbMoney, {edMoneyCount, edMoney}},
+        {cbLife, {edLifeNum, Label7, edLife}},
+        {cbDays, {edDaysNum, edDays}},
+        {cbMonths, {edMonthNum, edMonths}},
+        {cbYear, {edYear}},
+    };
+    for (const auto& [rule, governed] : rules) {
+        const auto follow = [rule, governed] {
+            for (QWidget* widget : governed) {
+                widget->setEnabled(rule->isChecked());
+            }
+        };
+        connect(rule, &QCheckBox::toggled, this, follow);
+        follow();
+    }
 }
 
 const TOptions& MilestoneOptionsPage::OptionsShown() {

@@ -11,12 +11,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
+#include "gui/errordisplay.h"
 #include "gui/guard.h"
 #include "gui/maincontext.h"
 #include "gui/picturearea.h"
 #include "gui/programobjects.h"
 #include "gui/quitterproblem.h"
 #include "gui/quittersmodel.h"
+#include "gui/todayerrorstrip.h"
+#include "settings/options.h"
 #include "stats/pictureset.h"
 #include "stats/templates.h"
 #include "util/errors.h"
@@ -65,7 +70,11 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     bottom->addWidget(ButtonCopyStats);
     bottom->addWidget(ButtonShowMilestoneWin);
 
+    // An error of the Today template is told above the text, on one line.
+    ErrorStrip = new TodayErrorStrip(this);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ErrorStrip);
     layout->addWidget(lblStats, 5);
     layout->addWidget(Pictures, 4);
     layout->addLayout(bottom);
@@ -85,6 +94,7 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
             Guarded(this, &TodayPage::Copytexttoclipboard1Click));
     connect(ButtonShowMilestoneWin, &QPushButton::clicked, this,
             &TodayPage::milestoneWindowRequested);
+    connect(ErrorStrip, &TodayErrorStrip::fixRequested, this, &TodayPage::todayTemplateWanted);
 }
 
 void TodayPage::Enter() {
@@ -116,14 +126,25 @@ void TodayPage::TimerTimer() {
         text = QuitterValuesProblem(*quitter, now, stats.Settings.InterestRate,
                                     m_context.Program.Regional);
         if (text.isEmpty()) {
-            // One message for a broken template, not one every second.
-            Timer->stop();
-            throw;
+            TodayTextFailed(std::current_exception());
+            return;
         }
     }
+    m_reportedError.clear();
+    ErrorStrip->ShowError(QString());
     // Setting the same text again would scroll the reader back to the top every second.
     if (lblStats->toPlainText() != text) {
         lblStats->setPlainText(text);
+    }
+}
+
+void TodayPage::TodayTextFailed(const std::exception_ptr& error) {
+    // The text keeps its last good value; the strip points to the template, whose editor is
+    // marked, and the box tells each error once, not once a second.
+    const QString message = m_context.Templates.Mark(kOptionTable[omemStats].Key, error);
+    ErrorStrip->ShowError(message);
+    if (message != std::exchange(m_reportedError, message)) {
+        ReportError(message);
     }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
+#include <exception>
 
 #include "gui/pages/notebookpage.h"
 
@@ -14,6 +17,7 @@ namespace ashtally {
 
 class MainContext;
 class PictureArea;
+class TodayErrorStrip;
 
 // Page 0: the statistics text of one quitter, refreshed once a second, a picture that follows
 // how long the user has been quit, the quitter selector and two buttons.
@@ -28,7 +32,9 @@ public:
     void Enter() override;
 
     // One refresh of the Today text for the quitter chosen in the selector; only while the page
-    // is shown. A template error stops the refresh and is passed on, so it is reported once.
+    // is shown. While the template has an error the text keeps its last good value, a strip
+    // above it says so and links to the template, and the error is reported once; the refresh
+    // goes on, so the text comes back as soon as the template is mended.
     void TimerTimer();
     // Picks a picture from the set for the user's months quit (never the selector's quitter).
     void ChooseTodayPicture();
@@ -55,10 +61,17 @@ public:
 signals:
     // "Show milestone window" was clicked.
     void milestoneWindowRequested();
+    // The strip's link was followed: the Today template wants mending.
+    void todayTemplateWanted();
 
 private:
-    MainContext& m_context;
+    void TodayTextFailed(const std::exception_ptr& error);
 
+    MainContext& m_context;
+    // The Today text's error last reported; empty while the text works.
+    QString m_reportedError;
+
+    TodayErrorStrip* ErrorStrip;
     QPlainTextEdit* lblStats;
     QAction* Copytexttoclipboard1;
     PictureArea* Pictures;
