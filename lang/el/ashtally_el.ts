@@ -840,4 +840,47 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Προβολή παραθύρου εορτής</translation>
     </message>
 </context>
+<context>
+    <name>ashtally::WelcomePanel</name>
+    <message>
+        <source>Welcome to Ashtally!</source>
+        <translation>Καλώς ήρθες στο Ashtally!</translation>
+    </message>
+    <message>
+        <source>Tell Ashtally about your quit, and your own figures appear below at once. You can change them later under Me.</source>
+        <translation>Πες στο Ashtally πότε και πόσο κάπνιζες, και τα δικά σου στοιχεία εμφανίζονται αμέσως από κάτω. Μπορείς να τα αλλάξεις αργότερα στο «Εγώ».</translation>
+    </message>
+    <message>
+        <source>Now</source>
+        <translation>Τώρα</translation>
+    </message>
+    <message>
+        <source>I quit just now</source>
+        <translation>Το έκοψα μόλις τώρα</translation>
+    </message>
+    <message>
+        <source>Show my figures</source>
+        <translation>Δείξε τα στοιχεία μου</translation>
+    </message>
+    <message>
+        <source>Your name:</source>
+        <translation>Το όνομά σου (γενική κλίση):</translation>
+    </message>
+    <message>
+        <source>When you quit:</source>
+        <translation>Πότε το έκοψες:</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked each day:</source>
+        <translation>Τσιγάρα που κάπνιζες την ημέρα:</translation>
+    </message>
+    <message>
+        <source>Cigarettes per pack:</source>
+        <translation>Τσιγάρα ανά πακέτο:</translation>
+    </message>
+    <message>
+        <source>Cost of each pack:</source>
+        <translation>Τιμή πακέτου:</translation>
+    </message>
+</context>
 </TS>

@@ -180,9 +180,10 @@ void TMainForm::ConnectPages() {
     connect(Buddies, &BuddiesPage::quittersChanged, Today, &TodayPage::FillBuddyBox);
     connect(Today, &TodayPage::milestoneWindowRequested, Announce,
             Guarded(Announce, &Announcer::ButtonShowMilestoneWinClick));
-    // The strip above a broken Today text leads to its template; the Links page follows the
-    // links text as it is typed.
+    // The strip above a broken Today text leads to its template; the welcome's values show in
+    // the editor of "Me"; the Links page follows the links text as it is typed.
     connect(Today, &TodayPage::todayTemplateWanted, this, [this] { ShowPage(PageSetup); });
+    connect(Today, &TodayPage::userChanged, Buddies, &BuddiesPage::ReloadFocused);
     connect(Setup, &ProgramOptionsPage::linksTextChanged, Links,
             [this] { Links->SetLinks(Setup->LinksText()); });
     connect(Announce, &Announcer::applicationWanted, Tray, &TrayController::ShowApplication);
@@ -229,6 +230,9 @@ void TMainForm::FormCreate() {
 
     Today->FillBuddyBox();
     ApplyOptions();
+    if (data.FirstStart) {
+        Today->OfferWelcome();
+    }
     Today->StartRefresh();
     Announce->Start();
     Tray->ShowIcon();

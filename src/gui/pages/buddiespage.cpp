@@ -245,6 +245,10 @@ void BuddiesPage::VSTBuddiesFocusChanged(int row) {
     EditsEnabled = true;
 }
 
+void BuddiesPage::ReloadFocused() {
+    VSTBuddiesFocusChanged(VSTBuddies->currentIndex().row());
+}
+
 void BuddiesPage::BuddyDataChange(QWidget* changed) {
     // Only what the user types counts; the program filling the editor is no edit.
     if (!EditsEnabled || changed == nullptr || !HasFocusWithin(changed)) {

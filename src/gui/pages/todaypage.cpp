@@ -21,6 +21,7 @@
 #include "gui/quitterproblem.h"
 #include "gui/quittersmodel.h"
 #include "gui/todayerrorstrip.h"
+#include "gui/welcomepanel.h"
 #include "settings/options.h"
 #include "stats/pictureset.h"
 #include "stats/templates.h"
@@ -70,10 +71,13 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     bottom->addWidget(ButtonCopyStats);
     bottom->addWidget(ButtonShowMilestoneWin);
 
-    // An error of the Today template is told above the text, on one line.
+    // A first start welcomes the user above the text, and an error of the Today template is
+    // told there too, on one line.
+    Welcome = new WelcomePanel(m_context, this);
     ErrorStrip = new TodayErrorStrip(this);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Welcome);
     layout->addWidget(ErrorStrip);
     layout->addWidget(lblStats, 5);
     layout->addWidget(Pictures, 4);
@@ -95,6 +99,7 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     connect(ButtonShowMilestoneWin, &QPushButton::clicked, this,
             &TodayPage::milestoneWindowRequested);
     connect(ErrorStrip, &TodayErrorStrip::fixRequested, this, &TodayPage::todayTemplateWanted);
+    connect(Welcome, &WelcomePanel::applied, this, Guarded(this, &TodayPage::WelcomeApplied));
 }
 
 void TodayPage::Enter() {
@@ -146,6 +151,20 @@ void TodayPage::TodayTextFailed(const std::exception_ptr& error) {
     if (message != std::exchange(m_reportedError, message)) {
         ReportError(message);
     }
+}
+
+void TodayPage::OfferWelcome() {
+    if (m_context.User != nullptr) {
+        Welcome->Offer(*m_context.User);
+    }
+}
+
+void TodayPage::WelcomeApplied() {
+    // The selector shows the new name; the rest is what entering the page does: the milestones
+    // made anew, the text at once and a picture for the new quit date.
+    FillBuddyBox();
+    emit userChanged();
+    Enter();
 }
 
 void TodayPage::ChooseTodayPicture() {

@@ -18,6 +18,7 @@ namespace ashtally {
 class MainContext;
 class PictureArea;
 class TodayErrorStrip;
+class WelcomePanel;
 
 // Page 0: the statistics text of one quitter, refreshed once a second, a picture that follows
 // how long the user has been quit, the quitter selector and two buttons.
@@ -58,19 +59,26 @@ public:
     // The statistics text as last shown.
     QString StatsText() const;
 
+    // Shows the welcome above the Today text (a first start), filled with the user's values.
+    void OfferWelcome();
+
 signals:
     // "Show milestone window" was clicked.
     void milestoneWindowRequested();
     // The strip's link was followed: the Today template wants mending.
     void todayTemplateWanted();
+    // The welcome wrote its values into the user's entry.
+    void userChanged();
 
 private:
     void TodayTextFailed(const std::exception_ptr& error);
+    void WelcomeApplied();
 
     MainContext& m_context;
     // The Today text's error last reported; empty while the text works.
     QString m_reportedError;
 
+    WelcomePanel* Welcome;
     TodayErrorStrip* ErrorStrip;
     QPlainTextEdit* lblStats;
     QAction* Copytexttoclipboard1;
