@@ -284,6 +284,12 @@ void TMainForm::FormShowOnce() {
     }
 }
 
+void TMainForm::StartQuietly() {
+    // What the first show does comes first, so the milestones are there to be watched.
+    FormShowOnce();
+    Tray->StartHidden();
+}
+
 void TMainForm::ShowPage(Page page) {
     for (int group = 0; group < Side->GroupCount(); ++group) {
         for (int index = 0; index < Side->ItemCount(group); ++index) {

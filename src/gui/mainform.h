@@ -90,6 +90,10 @@ public:
     // restored from the notification area if it was there.
     void BringToFront();
 
+    // Starts without showing the window (the start at logon): in the notification area, where
+    // the refresh rests and milestones are still watched, or minimised where the desktop has
+    // none. The window comes up as after a minimise.
+    void StartQuietly();
     // Whether the messages of start-up still wait for the window to be on the screen.
     bool HoldsStartMessages() const { return m_startMessages != nullptr; }
 

@@ -43,6 +43,7 @@ TrayController::TrayController(QWidget& window, MainContext& context)
                 });
             });
     m_window.installEventFilter(this);
+    NotificationAreaAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
 }
 
 void TrayController::ShowIcon() {
@@ -55,6 +56,18 @@ void TrayController::HideIcon() {
 
 void TrayController::SetHint(const QString& hint) {
     TrayIcon->setToolTip(hint);
+}
+
+void TrayController::StartHidden() {
+    if (!NotificationAreaAvailable()) {
+        m_window.showMinimized();
+        return;
+    }
+    // Marked hidden first, so that the state change below is no minimise of the user's, which
+    // would bring the balloon; the window is minimised only so that showing it restores it.
+    m_hidden = true;
+    m_window.setWindowState(m_window.windowState() | Qt::WindowMinimized);
+    Guard([this] { emit applicationMinimised(); });
 }
 
 void TrayController::ShowBalloon(const QString& text, int duration) {
@@ -99,7 +112,7 @@ void TrayController::WindowStateChanged() {
         m_hidden = true;
         // Into the notification area, off the task bar. Where the desktop has none, the
         // window stays an ordinary minimised window, so the user can always get it back.
-        if (QSystemTrayIcon::isSystemTrayAvailable() && TrayIcon->isVisible()) {
+        if (NotificationAreaAvailable() && TrayIcon->isVisible()) {
             QTimer::singleShot(0, this, [this] {
                 if (m_hidden) {
                     m_window.hide();

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QSystemTrayIcon;
 class QWidget;
 
@@ -40,6 +42,14 @@ public:
     void HideIcon();
     // The icon's hint, the window's caption.
     void SetHint(const QString& hint);
+
+    // A start at logon: the program starts in the notification area, the window not shown (as
+    // after a minimise, but without the balloon), and the first left click on the icon shows
+    // it. Where the desktop has no notification area it starts as a minimised window instead.
+    void StartHidden();
+
+    // Whether the desktop has a notification area; the desktop's answer unless replaced (tests).
+    std::function<bool()> NotificationAreaAvailable;
 
 signals:
     void applicationMinimised();
