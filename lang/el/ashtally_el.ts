@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR">
 <context>
+    <name>JournalTexts</name>
+    <message>
+        <source>Craving</source>
+        <translation>Λιγούρα</translation>
+    </message>
+    <message>
+        <source>Slip</source>
+        <translation>Παρασπάτημα</translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Προσπάθεια</translation>
+    </message>
+    <message>
+        <source>Stress</source>
+        <translation>Άγχος</translation>
+    </message>
+    <message>
+        <source>After a meal</source>
+        <translation>Μετά το φαγητό</translation>
+    </message>
+    <message>
+        <source>Coffee</source>
+        <translation>Καφές</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <translation>Αλκοόλ</translation>
+    </message>
+    <message>
+        <source>Boredom</source>
+        <translation>Βαρεμάρα</translation>
+    </message>
+    <message>
+        <source>With others who smoke</source>
+        <translation>Με άλλους που καπνίζουν</translation>
+    </message>
+    <message>
+        <source>Waking up</source>
+        <translation>Ξύπνημα</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Άλλο</translation>
+    </message>
+    <message>
+        <source>1 cigarette</source>
+        <translation>1 τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1 cigarettes</source>
+        <translation>%1 τσιγάρα</translation>
+    </message>
+    <message>
+        <source>less than a day</source>
+        <translation>λιγότερο από μία ημέρα</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 ημέρα</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 ημέρες</translation>
+    </message>
+    <message>
+        <source>%1, strength %2, %3</source>
+        <translation>%1, ένταση %2, %3</translation>
+    </message>
+    <message>
+        <source>resisted</source>
+        <translation>ξεπεράστηκε</translation>
+    </message>
+    <message>
+        <source>smoked</source>
+        <translation>κάπνισμα</translation>
+    </message>
+    <message>
+        <source>%1 to %2: %3, %4 in slips</source>
+        <translation>%1 έως %2: %3, %4 σε παρασπατήματα</translation>
+    </message>
+</context>
+<context>
     <name>MailComposer</name>
     <message>
         <source>The mail program could not be started: the command &quot;%1&quot; was not found or cannot be run. Install xdg-utils (it provides xdg-email) or set up a mail program.</source>
@@ -397,6 +480,61 @@ The quit-smoking resources this program links to had no part in making it; they 
         <source>Remove from list</source>
         <translation>Αφαίρεση από λίστα</translation>
     </message>
+    <message>
+        <source>I smoked again — start a new attempt</source>
+        <translation>Ξανακάπνισα — νέα προσπάθεια</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::CravingPanel</name>
+    <message>
+        <source>Log a craving</source>
+        <translation>Καταγραφή λιγούρας</translation>
+    </message>
+    <message>
+        <source>mild</source>
+        <translation>ήπια</translation>
+    </message>
+    <message>
+        <source>fierce</source>
+        <translation>πολύ δυνατή</translation>
+    </message>
+    <message>
+        <source>What helped, where you were, how it felt (if you like)</source>
+        <translation>Τι βοήθησε, πού ήσουν, πώς ένιωσες (αν θέλεις)</translation>
+    </message>
+    <message>
+        <source>How strong:</source>
+        <translation>Πόσο δυνατή:</translation>
+    </message>
+    <message>
+        <source>What set it off:</source>
+        <translation>Τι την προκάλεσε:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Σημείωση:</translation>
+    </message>
+    <message>
+        <source>Cigarettes, if you smoked:</source>
+        <translation>Τσιγάρα, αν κάπνισες:</translation>
+    </message>
+    <message>
+        <source>I resisted</source>
+        <translation>Άντεξα</translation>
+    </message>
+    <message>
+        <source>I smoked</source>
+        <translation>Κάπνισα</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>A craving of %1</source>
+        <translation>Λιγούρα — %1</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::EmailPage</name>
@@ -529,6 +667,182 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::JournalEntryDialog</name>
+    <message>
+        <source>Edit journal entry</source>
+        <translation>Επεξεργασία εγγραφής ημερολογίου</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>Πότε:</translation>
+    </message>
+    <message>
+        <source>Strength (1 to 5):</source>
+        <translation>Ένταση (1 έως 5):</translation>
+    </message>
+    <message>
+        <source>What set it off:</source>
+        <translation>Τι την προκάλεσε:</translation>
+    </message>
+    <message>
+        <source>I resisted</source>
+        <translation>Άντεξα</translation>
+    </message>
+    <message>
+        <source>I smoked</source>
+        <translation>Κάπνισα</translation>
+    </message>
+    <message>
+        <source>Then:</source>
+        <translation>Και μετά:</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked:</source>
+        <translation>Τσιγάρα που καπνίστηκαν:</translation>
+    </message>
+    <message>
+        <source>Quit on:</source>
+        <translation>Έκοψε στις:</translation>
+    </message>
+    <message>
+        <source>Smoked again on:</source>
+        <translation>Ξανακάπνισε στις:</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked in slips:</source>
+        <translation>Τσιγάρα σε παρασπατήματα:</translation>
+    </message>
+    <message>
+        <source>Note:</source>
+        <translation>Σημείωση:</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::JournalModel</name>
+    <message>
+        <source>When</source>
+        <translation>Πότε</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Εγγραφή</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Λεπτομέρειες</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Σημείωση</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::JournalPage</name>
+    <message>
+        <source>All entries</source>
+        <translation>Όλες οι εγγραφές</translation>
+    </message>
+    <message>
+        <source>Cravings</source>
+        <translation>Λιγούρες</translation>
+    </message>
+    <message>
+        <source>Slips</source>
+        <translation>Παρασπατήματα</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Προσπάθειες</translation>
+    </message>
+    <message>
+        <source>Journal of:</source>
+        <translation>Ημερολόγιο:</translation>
+    </message>
+    <message>
+        <source>Show:</source>
+        <translation>Εμφάνιση:</translation>
+    </message>
+    <message>
+        <source>Figures</source>
+        <translation>Στοιχεία</translation>
+    </message>
+    <message>
+        <source>Strongest triggers</source>
+        <translation>Κυριότερες αφορμές</translation>
+    </message>
+    <message>
+        <source>Edit…</source>
+        <translation>Επεξεργασία…</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Διαγραφή</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Αναίρεση</translation>
+    </message>
+    <message>
+        <source>Takes back the last change to the journal</source>
+        <translation>Αναιρεί την τελευταία αλλαγή στο ημερολόγιο</translation>
+    </message>
+    <message>
+        <source>Log a craving…</source>
+        <translation>Καταγραφή λιγούρας…</translation>
+    </message>
+    <message>
+        <source>Cravings beaten this week: %1 of %2</source>
+        <translation>Νικημένες λιγούρες, εβδομάδα: %1 από %2</translation>
+    </message>
+    <message>
+        <source>Cravings beaten in all: %1 of %2</source>
+        <translation>Νικημένες λιγούρες, σύνολο: %1 από %2</translation>
+    </message>
+    <message>
+        <source>Slips since the quit: %1, %2</source>
+        <translation>Παρασπατήματα από τη διακοπή: %1, %2</translation>
+    </message>
+    <message>
+        <source>Slips: %1, %2</source>
+        <translation>Παρασπατήματα: %1, %2</translation>
+    </message>
+    <message>
+        <source>Attempts before: %1</source>
+        <translation>Προηγούμενες προσπάθειες: %1</translation>
+    </message>
+    <message>
+        <source>Delete this entry of %1&apos;s journal?
+
+%2 — %3: %4</source>
+        <translation>Διαγραφή αυτής της εγγραφής από το ημερολόγιο (%1);
+
+%2 — %3: %4</translation>
+    </message>
+    <message>
+        <source>This attempt: %1 (%2 before it)</source>
+        <translation>Τωρινή προσπάθεια: %1 (%2 πριν)</translation>
+    </message>
+    <message>
+        <source>Longest: this one, %1</source>
+        <translation>Ρεκόρ: η τωρινή, %1</translation>
+    </message>
+    <message>
+        <source>Longest: %1, from %2</source>
+        <translation>Ρεκόρ: %1, από %2</translation>
+    </message>
+    <message>
+        <source>Longest: none yet</source>
+        <translation>Ρεκόρ: κανένα ακόμα</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::JournalStore</name>
+    <message>
+        <source>The journal file %1 could not be read when Ashtally started, so Ashtally leaves it as it is. What you log now is kept only until Ashtally closes.</source>
+        <translation>Το αρχείο ημερολογίου %1 δεν διαβάστηκε κατά την εκκίνηση του Ashtally, γι&apos; αυτό το Ashtally το αφήνει όπως είναι. Ό,τι καταγράφεις τώρα κρατιέται μόνο μέχρι να κλείσει το Ashtally.</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::LinkTarget</name>
     <message>
         <source>The file %1 of this link does not exist.</source>
@@ -632,6 +946,25 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Event</source>
         <translation>Πού</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::NewAttemptDialog</name>
+    <message>
+        <source>Start a new attempt</source>
+        <translation>Νέα προσπάθεια</translation>
+    </message>
+    <message>
+        <source>Every attempt counts. The attempt of %1 since %2 (%3) is kept in the journal, with its slips, and a new one starts.</source>
+        <translation>Κάθε προσπάθεια μετράει. Η προσπάθεια (%1) από %2 (%3) φυλάγεται στο ημερολόγιο, μαζί με τα παρασπατήματά της, και αρχίζει μια νέα.</translation>
+    </message>
+    <message>
+        <source>%1 has not quit yet, so there is no attempt to keep; the quit moment moves to the one you give.</source>
+        <translation>Δεν έχει γίνει ακόμα διακοπή (%1), οπότε δεν υπάρχει προσπάθεια να φυλαχτεί· η ημέρα κοψίματος γίνεται αυτή που δίνεις.</translation>
+    </message>
+    <message>
+        <source>The new attempt starts:</source>
+        <translation>Η νέα προσπάθεια αρχίζει:</translation>
     </message>
 </context>
 <context>
@@ -748,6 +1081,10 @@ The quit-smoking resources this program links to had no part in making it; they 
         <source>Health</source>
         <translation>Υγεία</translation>
     </message>
+    <message>
+        <source>Journal</source>
+        <translation>Ημερολόγιο</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::TMainForm</name>
@@ -782,6 +1119,10 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>The program ends without saving; what changed since it started is lost:</source>
         <translation>Το πρόγραμμα τερματίζεται χωρίς αποθήκευση· ό,τι άλλαξε από την εκκίνησή του χάνεται:</translation>
+    </message>
+    <message>
+        <source>the journal entries not yet written (%1)</source>
+        <translation>οι εγγραφές του ημερολογίου που δεν έχουν γραφτεί ακόμα (%1)</translation>
     </message>
 </context>
 <context>
@@ -838,6 +1179,32 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Show milestone window</source>
         <translation>Προβολή παραθύρου εορτής</translation>
+    </message>
+    <message>
+        <source>Craving</source>
+        <translation>Λιγούρα</translation>
+    </message>
+    <message>
+        <source>Log a craving of the quitter chosen beside</source>
+        <translation>Καταγραφή λιγούρας για όποιον έχει επιλεγεί δίπλα</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::TrayController</name>
+    <message>
+        <source>Log a craving…</source>
+        <translation>Καταγραφή λιγούρας…</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::TriggerBars</name>
+    <message>
+        <source>%1: %2 cravings, strength %3 on average</source>
+        <translation>%1: %2 λιγούρες, μέση ένταση %3</translation>
+    </message>
+    <message>
+        <source>No cravings logged yet.</source>
+        <translation>Δεν έχουν καταγραφεί λιγούρες ακόμα.</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/systemclock.h"
+#include "util/datetime.h"
 #include "util/errors.h"
 
 namespace ashtally::cli {
@@ -151,89 +152,9 @@ const std::vector<Command>& Commands() {
     return Registry();
 }
 
-// moment = YYYY "-" MM "-" DD "T" HH ":" MM ":" SS, every field all digits, nothing around it.
-TDateTime ParseMoment(const std::string& text) {
-    static constexpr char kShape[] = "dddd-dd-ddTdd:dd:dd";
-    const auto fail = [&text]() -> TDateTime {
-        throw EConvertError("'" + text + "' is not a valid moment (YYYY-MM-DDTHH:MM:SS)");
-    };
-    if (text.size() != sizeof(kShape) - 1) {
-        return fail();
-    }
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool digit = text[i] >= '0' && text[i] <= '9';
-        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) {
-            return fail();
-        }
-    }
-    const auto number = [&text](std::size_t at, std::size_t length) {
-        int value = 0;
-        for (std::size_t i = at; i < at + length; ++i) {
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    DateTimeParts parts;
-    parts.Year = number(0, 4);
-    parts.Month = number(5, 2);
-    parts.Day = number(8, 2);
-    parts.Hour = number(11, 2);
-    parts.Minute = number(14, 2);
-    parts.Second = number(17, 2);
-    try {
-        return EncodeDateTime(parts);
-    } catch (const EConvertError&) {
-        return fail();
-    }
-}
-
-// The whole part of a moment is its day and the fraction its time of day, whatever the sign.
-std::string MomentText(TDateTime moment) {
-    double day = std::trunc(moment);
-    auto seconds = static_cast<long>(std::round(std::fabs(moment - day) * 86400));
-    // A time of day that rounds up to midnight belongs to the next day, except on the calendar's
-    // last day, which has none after it: its last half second stays its last second.
-    static const TDateTime lastDay = EncodeDate(9999, 12, 31);
-    if (seconds == 86400 && day >= lastDay) {
-        seconds = 86399;
-    } else if (seconds == 86400) {
-        day += 1;
-        seconds = 0;
-    }
-    const DateTimeParts date = DecodeDateTime(day);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ld", date.Year, date.Month,
-                  date.Day, seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
-}
-
-std::string Escaped(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '\t':
-            result += "\\t";
-            break;
-        case '\r':
-            result += "\\r";
-            break;
-        case '\n':
-            result += "\\n";
-            break;
-        case '\\':
-            result += "\\\\";
-            break;
-        default:
-            result += c;
-        }
-    }
-    return result;
-}
-
 std::unique_ptr<Clock> ClockFrom(const Arguments& arguments) {
     if (const std::string* at = arguments.Value("--at")) {
-        return std::make_unique<FixedClock>(ParseMoment(*at));
+        return std::make_unique<FixedClock>(ParseIsoMoment(*at));
     }
     return std::make_unique<SystemClock>();
 }

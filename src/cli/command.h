@@ -66,6 +66,9 @@ struct Command {
     std::string_view Name;
     // What follows the name in the usage line; "\n" marks where --help breaks it.
     std::string_view Usage = {};
+    // More that --help tells under the usage line, such as the form of the output; its lines
+    // are indented there.
+    std::string_view Description = {};
     std::vector<OptionRule> Options = {};
     PositionalRule Positionals = {};
     // Returns the exit status; an exception becomes "error: " and its message, status 1.
@@ -96,18 +99,6 @@ bool RegisterCommand(Command command);
 
 // Every registered subcommand, in --help order.
 const std::vector<Command>& Commands();
-
-// A moment as the subcommands take it: local wall-clock time "YYYY-MM-DDTHH:MM:SS". Anything
-// else raises EConvertError.
-TDateTime ParseMoment(const std::string& text);
-
-// A moment as the subcommands print it: local YYYY-MM-DDTHH:MM:SS, rounded to the nearest
-// second. A moment outside the calendar raises EConvertError.
-std::string MomentText(TDateTime moment);
-
-// A text as a field of a tab-separated line: a tab written "\t", a carriage return "\r", a
-// line feed "\n" and a backslash "\\", so that a row stays on one line and its fields apart.
-std::string Escaped(std::string_view text);
 
 // The clock of a run: standing still at the moment of --at when given, else the system's.
 std::unique_ptr<Clock> ClockFrom(const Arguments& arguments);

@@ -31,8 +31,9 @@ OpenedDataFolder::OpenedDataFolder(const Arguments& arguments, std::ostream& err
     : Regional(SystemRegionalSettings()), clock(ClockFrom(arguments)), Now(clock->Now()),
       Options(Strings, ProgramFolder()),
       Data(LoadDataFolder(FolderOf(arguments), Options, Strings, Regional, Now)),
-      Stats(Parser, Strings, Regional, StatsSettingsFrom(Options, Options)) {
-    for (const DataFileState* file : {&Data.QuittersFile, &Data.OptionsFile}) {
+      Journal(Data.Journal.Entries),
+      Stats(Parser, Strings, Regional, StatsSettingsFrom(Options, Options), &Journal) {
+    for (const DataFileState* file : {&Data.QuittersFile, &Data.OptionsFile, &Data.JournalFile}) {
         if (file->Unreadable) {
             throw EFileError(file->Error);
         }

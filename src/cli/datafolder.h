@@ -10,6 +10,7 @@
 #include "platform/translatedstrings.h"
 #include "settings/datafolder.h"
 #include "settings/options.h"
+#include "stats/journalfigures.h"
 #include "stats/statscontext.h"
 #include "util/clock.h"
 #include "util/regional.h"
@@ -22,9 +23,9 @@ Command DataFolderCommand(std::string_view name, RunFunction run, int helpOrder)
 // The shared first step of the subcommands that read the data folder: the clock from --at or
 // the system, the folder of --data-dir (else the program's own) read as the program reads it at
 // start, every warning of the reading on err as "warning: " and the text, and the statistics'
-// context with the settings the options give. A moment that is no moment, or a data file that
-// is there but cannot be read, raises its error: the companion shows nothing made of defaults
-// in place of a file it could not read.
+// context with the settings the options give and the journal's figures. A moment that is no moment,
+// or a data file that is there but cannot be read, raises its error: the companion shows nothing
+// made of defaults in place of a file it could not read.
 class OpenedDataFolder {
 public:
     OpenedDataFolder(const Arguments& arguments, std::ostream& err);
@@ -37,6 +38,7 @@ public:
     const TDateTime Now; // the clock read once, before the folder
     TOptions Options;
     DataFolderContents Data;
+    const JournalIndex Journal;
     TFormulaParser Parser;
     const StatsContext Stats;
 

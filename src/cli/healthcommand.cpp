@@ -4,7 +4,9 @@
 
 #include "cli/datafolder.h"
 #include "stats/health.h"
+#include "util/datetime.h"
 #include "util/errors.h"
+#include "util/textutils.h"
 
 namespace ashtally::cli {
 
@@ -24,7 +26,7 @@ const char* StageText(HealthStage stage) {
 
 // A moment past the end of the calendar has no date to print.
 std::string MomentOrDash(const std::optional<TDateTime>& moment) {
-    return moment ? MomentText(*moment) : "-";
+    return moment ? IsoMomentText(*moment) : "-";
 }
 
 // The user, or the first quitter of the name given with --who (exact, case-sensitive, as the
@@ -59,9 +61,9 @@ int RunHealth(const Arguments& arguments, std::ostream& out, std::ostream& err) 
         text += '\t';
         text += MomentOrDash(state.Latest);
         text += '\t';
-        text += Escaped(words.Titles[HealthWords::IndexOf(*state.Item)]);
+        text += EscapeToOneLine(words.Titles[HealthWords::IndexOf(*state.Item)]);
         text += '\t';
-        text += Escaped(words.SourceNamesOf(*state.Item));
+        text += EscapeToOneLine(words.SourceNamesOf(*state.Item));
         text += '\n';
     }
     out << text;

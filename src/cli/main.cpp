@@ -1,7 +1,9 @@
 // ashtally-cli: the command-line companion of Ashtally, for scripts, panel widgets and tests.
 // It reads the program's data but never writes it.
+#include <algorithm>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <QCoreApplication>
@@ -20,6 +22,12 @@ void PrintHelp(std::ostream& out) {
            "Commands:\n";
     for (const auto& command : ashtally::cli::Commands()) {
         out << "  " << ashtally::cli::UsageText(command, /*forHelp=*/true) << '\n';
+        std::string_view description = command.Description;
+        while (!description.empty()) {
+            const std::size_t end = std::min(description.find('\n'), description.size());
+            out << "      " << description.substr(0, end) << '\n';
+            description.remove_prefix(std::min(end + 1, description.size()));
+        }
     }
     out << "\n"
            "Options:\n"

@@ -2,6 +2,7 @@
 #include "cli/datafolder.h"
 #include "stats/milestonerules.h"
 #include "stats/optionsettings.h"
+#include "util/datetime.h"
 #include "util/textutils.h"
 
 namespace ashtally::cli {
@@ -25,15 +26,15 @@ int RunMilestones(const Arguments& arguments, std::ostream& out, std::ostream& e
 
     std::string text;
     for (const Milestone& row : milestones.List) {
-        text += EscapeLineBreaks(row.Who);
+        text += EscapeToOneLine(row.Who);
         text += '\t';
-        text += MomentText(row.When);
+        text += IsoMomentText(row.When);
         text += '\t';
         text += std::to_string(row.Level);
         text += '\t';
-        text += EscapeLineBreaks(row.ShortText);
+        text += EscapeToOneLine(row.ShortText);
         text += '\t';
-        text += EscapeLineBreaks(row.LongText);
+        text += EscapeToOneLine(row.LongText);
         text += '\n';
     }
     out << text;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "gui/errordisplay.h"
+#include "gui/journalstore.h"
 #include "gui/milestonesmodel.h"
 #include "gui/programobjects.h"
 #include "gui/quittersmodel.h"
@@ -19,7 +20,8 @@ MainContext::MainContext(ProgramObjects& program, QObject* owner)
       MileModel(*new MilestonesModel(
           Mile.List, program.clock, [this] { return User != nullptr ? User->Name : std::string(); },
           owner)),
-      m_stats(program.Parser, program.Strings, program.Regional) {}
+      Journal(*new JournalStore(owner)),
+      m_stats(program.Parser, program.Strings, program.Regional, {}, &Journal.Index()) {}
 
 TDateTime MainContext::Now() const {
     return Program.clock.Now();

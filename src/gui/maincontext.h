@@ -16,6 +16,7 @@ class QObject;
 
 namespace ashtally {
 
+class JournalStore;
 struct MilestoneSettings;
 class MilestonesModel;
 class ProgramObjects;
@@ -26,7 +27,7 @@ class QuittersModel;
 // page shows only through the sources below, which the main window connects to that page.
 class MainContext {
 public:
-    // The two list models are made here, owned by the owner object.
+    // The two list models and the journal are made here, owned by the owner object.
     MainContext(ProgramObjects& program, QObject* owner);
 
     // The program-wide objects: option set, evaluator, picture sets, clock, strings.
@@ -38,6 +39,8 @@ public:
     // The milestone list with MilestonesDirty and LastAnnounced, and the model that shows it.
     MilestoneState Mile;
     MilestonesModel& MileModel;
+    // The journal: cravings, slips and finished attempts, written at once after each change.
+    JournalStore& Journal;
 
     // Sources the main window connects to the pages that show them.
     // The milestone rules' settings as the Milestone Options page shows them right now.
@@ -57,7 +60,7 @@ public:
     // entry when asUser, else named "Friend". Returns its row.
     int NewQuitter(bool asUser);
 
-    // The statistics context, with the settings shown right now.
+    // The statistics context, with the settings shown right now and the journal.
     StatsContext& Stats();
 
     // Rebuilds the milestone list if it is marked out of date (BuildMilestones), with the

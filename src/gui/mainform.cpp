@@ -15,8 +15,10 @@
 #include <QWindow>
 
 #include "gui/announcer.h"
+#include "gui/cravingpanel.h"
 #include "gui/errordisplay.h"
 #include "gui/guard.h"
+#include "gui/journalstore.h"
 #include "gui/longhints.h"
 #include "gui/maincontext.h"
 #include "gui/optionbinding.h"
@@ -24,6 +26,7 @@
 #include "gui/pages/buddiespage.h"
 #include "gui/pages/emailpage.h"
 #include "gui/pages/healthpage.h"
+#include "gui/pages/journalpage.h"
 #include "gui/pages/linkspage.h"
 #include "gui/pages/milestoneoptionspage.h"
 #include "gui/pages/milestonespage.h"
@@ -64,9 +67,11 @@ void ReportStartWarnings(const DataFolderContents& data) {
     if (data.QuittersFile.Unreadable && warning != optionsEnd) {
         ReportMessage(*warning++);
     }
-    if (!data.UnreadLines.empty() && warning != optionsEnd) {
-        --optionsEnd;
-    }
+    // After the options' messages: the quitters file's unread lines, then the journal's.
+    const auto trailing = static_cast<std::ptrdiff_t>(!data.UnreadLines.empty()) +
+                          static_cast<std::ptrdiff_t>(data.JournalFile.Unreadable) +
+                          static_cast<std::ptrdiff_t>(!data.Journal.UnreadLines.empty());
+    optionsEnd -= std::min(trailing, optionsEnd - warning);
     {
         MessageGathering optionsFile;
         for (; warning != optionsEnd; ++warning) {
@@ -138,10 +143,11 @@ void TMainForm::BuildWindow() {
     About = new AboutPage;
     QuitReasons = new QuitReasonsPage;
     Health = new HealthPage(context);
+    JournalBook = new JournalPage(context);
     // In the order of the page numbers.
     for (QWidget* page :
          std::initializer_list<QWidget*>{Today, Milestones, Email, Links, Buddies, MilSetup, Setup,
-                                         About, QuitReasons, Health}) {
+                                         About, QuitReasons, Health, JournalBook}) {
         Notebook->addWidget(page);
     }
 
@@ -159,6 +165,7 @@ void TMainForm::BuildWindow() {
 
     Announce = new Announcer(*this, context);
     Tray = new TrayController(*this, context);
+    Craving = std::make_unique<CravingPanel>(context);
 }
 
 // What one page or helper needs of another goes through here: the shared sources of the
@@ -193,6 +200,18 @@ void TMainForm::ConnectPages() {
     connect(Tray, &TrayController::applicationMinimised, Today, &TodayPage::StopRefresh);
     connect(Tray, &TrayController::applicationRestored, Announce, &Announcer::ApplicationRestored);
     connect(Tray, &TrayController::applicationRestored, Today, &TodayPage::StartRefresh);
+    // A craving is logged from the Today page, the Journal page or the icon's menu (the user's).
+    connect(Today, &TodayPage::cravingRequested, this, &TMainForm::OpenCravingPanel);
+    connect(JournalBook, &JournalPage::cravingRequested, this, &TMainForm::OpenCravingPanel);
+    connect(Tray, &TrayController::cravingRequested, this, [this] {
+        if (User() != nullptr) {
+            OpenCravingPanel(QString::fromStdString(User()->Name));
+        }
+    });
+}
+
+void TMainForm::OpenCravingPanel(const QString& who) {
+    Craving->Open(who.toStdString());
 }
 
 std::string TMainForm::OptionsFile() const {
@@ -226,6 +245,8 @@ void TMainForm::FormCreate() {
         m_context->Quitters.Append(std::move(quitter));
     }
     m_context->User = &m_context->Quitters.At(0);
+    m_context->Journal.Load(m_dataFolder + kJournalFileName, std::move(data.Journal),
+                            data.JournalFile.Unreadable);
     m_context->Mile.LastAnnounced = data.State.LastAnnounced;
 
     Today->FillBuddyBox();
@@ -348,6 +369,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     m_closed = true;
     Tray->HideIcon();
     Announce->HideWindow();
+    Craving->hide();
     event->accept();
     emit finished(saved);
 }
@@ -397,6 +419,8 @@ std::vector<TMainForm::SaveProblem> TMainForm::SaveData() {
             ini.Save();
         });
     }
+    // The journal is written at each change; a change whose write failed gets another try.
+    attempt("journal.csv", [this] { m_context->Journal.SaveIfUnsaved(); });
     return problems;
 }
 
@@ -405,10 +429,15 @@ QString TMainForm::FailedSaveMessage(const std::vector<SaveProblem>& problems) c
     QString lost;
     for (const SaveProblem& problem : problems) {
         errors.append(problem.Error);
-        lost += QStringLiteral("\n\u2022 ") +
-                (problem.File == QLatin1String("buddies.csv")
-                     ? tr("the quitters (%1)").arg(problem.File)
-                     : tr("the options and the window placement (%1)").arg(problem.File));
+        QString what;
+        if (problem.File == QLatin1String("buddies.csv")) {
+            what = tr("the quitters (%1)");
+        } else if (problem.File == QLatin1String("journal.csv")) {
+            what = tr("the journal entries not yet written (%1)");
+        } else {
+            what = tr("the options and the window placement (%1)");
+        }
+        lost += QStringLiteral("\n\u2022 ") + what.arg(problem.File);
     }
     const QString consequence =
         m_sessionEnding

@@ -19,8 +19,10 @@ namespace ashtally {
 class AboutPage;
 class Announcer;
 class BuddiesPage;
+class CravingPanel;
 class EmailPage;
 class HealthPage;
+class JournalPage;
 class LinksPage;
 class MainContext;
 class MilestoneOptionsPage;
@@ -55,6 +57,7 @@ public:
         PageAbout = 7,
         PageQuitReasons = 8,
         PageHealth = 9,
+        PageJournal = 10,
     };
 
     // Creates the window; FormCreate runs here.
@@ -70,8 +73,9 @@ public:
         QString File; // its name in the data folder
         QString Error;
     };
-    // Writes the quitters file and the option set, as a close does; each file is tried even
-    // when the other fails. Returns one problem per file that could not be written.
+    // Writes the quitters file, the option set and any journal change not yet written, as a
+    // close does; each file is tried even when another fails. Returns one problem per file
+    // that could not be written.
     std::vector<SaveProblem> SaveData();
 
     // What the user chose when a close could not save.
@@ -115,6 +119,8 @@ public:
     void buttonSetDefClick();
     // Shows the item's page and caption and lets the page bring itself up to date.
     void SideBarChangeSelectedItem(int page, const QString& caption, const QString& marker);
+    // Opens the craving panel for the quitter of that name; the main window stays as it is.
+    void OpenCravingPanel(const QString& who);
 
 signals:
     // The window has closed for good; saved tells whether the data files were written.
@@ -172,8 +178,11 @@ private:
     AboutPage* About;
     QuitReasonsPage* QuitReasons;
     HealthPage* Health;
+    JournalPage* JournalBook;
     TrayController* Tray;
     Announcer* Announce;
+    // A window of its own, so that it comes up while the main window is hidden.
+    std::unique_ptr<CravingPanel> Craving;
 };
 
 } // namespace ashtally

@@ -91,6 +91,7 @@ SideBar::SideBar(QWidget* parent) : QToolBox(parent) {
                  {tr("Quit Reasons"), 8, {}, QStringLiteral("quitreasons")},
                  {tr("Links"), 3, {}, QStringLiteral("links")},
                  {tr("Health"), 9, {}, QStringLiteral("health")},
+                 {tr("Journal"), 10, {}, QStringLiteral("journal")},
              });
     AddGroup(tr("Configuration"), "GroupConfiguration",
              {

@@ -1,8 +1,10 @@
 #include "gui/traycontroller.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QEvent>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWidget>
@@ -28,6 +30,12 @@ TrayController::TrayController(QWidget& window, MainContext& context)
     TrayIcon = new QSystemTrayIcon(this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     TrayIcon->setIcon(QApplication::windowIcon());
+    TrayMenu = new QMenu(&m_window);
+    TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
+    TrayLogCraving = TrayMenu->addAction(tr("Log a craving…"));
+    TrayLogCraving->setObjectName(QStringLiteral("TrayLogCraving"));
+    connect(TrayLogCraving, &QAction::triggered, this, &TrayController::cravingRequested);
+    TrayIcon->setContextMenu(TrayMenu);
     connect(TrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 Guard([&] {

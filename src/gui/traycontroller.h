@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QAction;
+class QMenu;
 class QSystemTrayIcon;
 class QWidget;
 
@@ -16,7 +18,7 @@ class MainContext;
 // click copies the user's clipboard text and says so in a balloon. Minimising the main window,
 // however it is done, hides the program into the icon; where the desktop has no notification
 // area the window stays an ordinary minimised window instead, so the user can always get it
-// back.
+// back. The icon's menu logs a craving without bringing the main window back.
 class TrayController : public QObject {
     Q_OBJECT
 
@@ -54,6 +56,8 @@ public:
 signals:
     void applicationMinimised();
     void applicationRestored();
+    // "Log a craving" in the icon's menu: a craving of the user's is to be logged.
+    void cravingRequested();
 
 protected:
     // Watches the main window's state: minimised or not.
@@ -66,6 +70,8 @@ private:
     QWidget& m_window;
     MainContext& m_context;
     QSystemTrayIcon* TrayIcon;
+    QMenu* TrayMenu;
+    QAction* TrayLogCraving;
     bool m_hidden = false;
     bool m_minimiseBalloonShown = false;
 };

@@ -69,6 +69,7 @@ RegionalSettings RegionalSettingsOf(const QLocale& locale) {
         regional.NegCurrFormat =
             NegativePattern(locale.toCurrencyString(-1.0, symbol), symbol, locale.negativeSign());
     }
+    regional.FirstDayOfWeek = static_cast<int>(locale.firstDayOfWeek());
     return regional;
 }
 

@@ -63,6 +63,14 @@ DataFolderContents LoadDataFolder(const std::string& folder, TOptions& options,
     if (!unread.empty()) {
         contents.Warnings.push_back(std::move(unread));
     }
+
+    ReadDataFile([&] { contents.Journal = ReadJournalFile(folder + kJournalFileName); },
+                 contents.JournalFile, strings, contents.Warnings);
+    std::string unreadEntries =
+        UnreadLinesMessage(contents.Journal.UnreadLines, strings, kJournalFileName);
+    if (!unreadEntries.empty()) {
+        contents.Warnings.push_back(std::move(unreadEntries));
+    }
     return contents;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/journalfile.h"
 #include "settings/programstate.h"
 #include "settings/quittersfile.h"
 #include "util/datetime.h"
@@ -28,6 +29,8 @@ struct DataFolderContents {
     std::vector<UnreadLine> UnreadLines; // written back after the quitters when saving
     DataFileState QuittersFile;          // "buddies.csv"
     DataFileState OptionsFile;           // "options.ini"
+    JournalFileContents Journal;         // entries and unread lines
+    DataFileState JournalFile;           // "journal.csv"
     // No "buddies.csv" was there at all: the program has never been closed on this folder, so
     // its user is new to it (a file that is there, empty or unreadable, is no first start).
     bool FirstStart = false;
@@ -35,19 +38,19 @@ struct DataFolderContents {
     ProgramState State;
     // What the user is told, in the order the program tells it: the error of an unreadable
     // quitters file, the option values that do not read ("P5 edCigsNum") or the error of an
-    // unreadable options file, then the lines of the quitters file that could not be read.
+    // unreadable options file, the lines of the quitters file that could not be read, then the
+    // error of an unreadable journal or the lines of it that could not be read.
     std::vector<std::string> Warnings;
 };
 
 // Reads the data folder as the program does at start: "buddies.csv" (a missing file holds no
 // quitters), then "options.ini" into options (a missing file leaves them as they are; Reals are
 // read with the locale's decimal separator, which the options keep for writing) and into the
-// program's state, and
-// adds the user's own entry, named with the "User" string and quitting as a new quitter does
-// from now, when there are no quitters. folder ends with "/"; an empty one is the current
-// folder. Nothing is written, and nothing is thrown for a file that cannot be read: each
-// message is in Warnings, in the language of the strings. The options' own message handler is
-// left as it was.
+// program's state, and "journal.csv" (a missing file holds no entries), and adds the user's own
+// entry, named with the "User" string and quitting as a new quitter does from now, when there
+// are no quitters. folder ends with "/"; an empty one is the current folder. Nothing is
+// written, and nothing is thrown for a file that cannot be read: each message is in Warnings,
+// in the language of the strings. The options' own message handler is left as it was.
 DataFolderContents LoadDataFolder(const std::string& folder, TOptions& options,
                                   const StringSource& strings, const RegionalSettings& regional,
                                   TDateTime now);

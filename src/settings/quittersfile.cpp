@@ -145,13 +145,7 @@ std::string QuittersText(const std::vector<Quitter>& quitters,
     for (const UnreadLine& line : unreadLines) {
         csv.Lines.push_back(line.Text);
     }
-    std::string text = csv.Text();
-    // Reading drops a byte order mark at the start; a kept line that begins with those bytes
-    // would lose them, unless one more mark goes in front.
-    if (text.starts_with(kByteOrderMark)) {
-        text.insert(0, kByteOrderMark);
-    }
-    return text;
+    return JoinTextLines(csv.Lines);
 }
 
 void WriteQuittersFile(const std::string& path, const std::vector<Quitter>& quitters,

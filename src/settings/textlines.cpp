@@ -23,4 +23,15 @@ std::vector<std::string> SplitTextLines(std::string_view text) {
     return lines;
 }
 
+std::string JoinTextLines(const std::vector<std::string>& lines) {
+    std::string text;
+    if (!lines.empty() && lines.front().starts_with(kByteOrderMark)) {
+        text = kByteOrderMark;
+    }
+    for (const std::string& line : lines) {
+        text.append(line).append("\r\n");
+    }
+    return text;
+}
+
 } // namespace ashtally

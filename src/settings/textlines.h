@@ -15,4 +15,9 @@ inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // part of the first line.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
+// The bytes of a data file of these lines, each ended with CR LF. Reading drops a byte order
+// mark at the start, so a first line that begins with one gets one more in front and reads
+// back whole.
+std::string JoinTextLines(const std::vector<std::string>& lines);
+
 } // namespace ashtally

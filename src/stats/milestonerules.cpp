@@ -8,6 +8,7 @@
 #include "formula/formulaparser.h"
 #include "settings/options.h"
 #include "stats/health.h"
+#include "stats/journalfigures.h"
 #include "stats/optionsettings.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
@@ -217,6 +218,7 @@ MilestoneRules::Next MilestoneRules::TryAddMilestone(const std::string& text, st
         }
         Quitter& quitter = *m_quitter;
         SetDateVariables(m_context, quitter, moment);
+        SetJournalVariables(m_context, quitter, moment);
         m_list.AddMilestone(quitter.Name, quitter.EMail, level,
                             ExpandTemplate(m_context, quitter, text, moment), moment);
         ++m_rowsOfRule;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "formula/formulaparser.h"
+#include "stats/journalfigures.h"
 #include "util/errors.h"
 
 namespace ashtally {
@@ -92,6 +93,7 @@ void CalcMoneySaved(const StatsContext& context, Quitter& quitter, TDateTime mom
 void SetStatistics(const StatsContext& context, Quitter& quitter, TDateTime moment) {
     SetQuitterVariables(context, quitter);
     SetDateVariables(context, quitter, moment);
+    SetJournalVariables(context, quitter, moment);
     CalcMoneySaved(context, quitter, moment);
 }
 

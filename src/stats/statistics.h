@@ -25,8 +25,9 @@ void SetDateVariables(const StatsContext& context, const Quitter& quitter, TDate
 // the shown annual rate compounded every second. Sets no formula variable.
 void CalcMoneySaved(const StatsContext& context, Quitter& quitter, TDateTime moment);
 
-// The three calls that prepare an expansion for a quitter at a moment, in their order:
-// SetQuitterVariables, SetDateVariables, CalcMoneySaved.
+// The calls that prepare an expansion for a quitter at a moment, in their order:
+// SetQuitterVariables, SetDateVariables, SetJournalVariables (the journal's figures, with the
+// date variables), CalcMoneySaved.
 void SetStatistics(const StatsContext& context, Quitter& quitter, TDateTime moment);
 
 // The money CalcMoneySaved stores, in fixed point: 0 up to the quit date and for a quitter

@@ -8,6 +8,7 @@
 
 namespace ashtally {
 
+class JournalIndex;
 class TFormulaParser;
 
 // The settings the statistics read while the program runs. The program hands in what the
@@ -35,19 +36,23 @@ struct TemplateWords {
 };
 
 // Everything the statistics and the templates work with besides the quitter and the moment:
-// the one evaluator, the regional formats, the settings and the words (the templates' and the
-// health steps'). Nothing is read from globals, so the program, the command-line companion and
-// tests each pass their own.
+// the one evaluator, the regional formats, the settings, the words (the templates' and the
+// health steps') and the journal. Nothing is read from globals, so the program, the
+// command-line companion and tests each pass their own.
 struct StatsContext {
     StatsContext(TFormulaParser& parser, const StringSource& strings,
-                 const RegionalSettings& regional, StatsSettings settings = {})
-        : Parser(parser), Regional(regional), Settings(settings), Words(strings), Health(strings) {}
+                 const RegionalSettings& regional, StatsSettings settings = {},
+                 const JournalIndex* journal = nullptr)
+        : Parser(parser), Regional(regional), Settings(settings), Words(strings), Health(strings),
+          Journal(journal) {}
 
     TFormulaParser& Parser;
     const RegionalSettings& Regional;
     StatsSettings Settings;
     TemplateWords Words;
     HealthWords Health;
+    // The journal's figures by quitter; none reads as an empty journal.
+    const JournalIndex* Journal;
 };
 
 } // namespace ashtally

@@ -36,9 +36,9 @@ private:
 // texts) are replaced first, in that order and without regard to case; every other "<...>" is
 // then a formula over the statistics variables, replaced by its value rounded to a whole number
 // (halves to even). The variables must have been set for the same quitter and moment first
-// (SetQuitterVariables, SetDateVariables, CalcMoneySaved). An error of the evaluator in a
-// formula ends the expansion as an ETemplateError naming the placeholder; there is no partial
-// result.
+// (SetQuitterVariables, SetDateVariables with SetJournalVariables, CalcMoneySaved). An error of
+// the evaluator in a formula ends the expansion as an ETemplateError naming the placeholder;
+// there is no partial result.
 std::string ExpandTemplate(const StatsContext& context, const Quitter& quitter,
                            std::string_view text, TDateTime moment);
 

@@ -223,7 +223,7 @@ std::string QuoteExecProgram(const std::string& programPath) {
         quoted += '"';
         word = std::move(quoted);
     }
-    return EscapeLineBreaks(word);
+    return EscapeToOneLine(word);
 }
 
 // The first word of an Exec value.

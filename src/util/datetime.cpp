@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace ashtally {
 
@@ -189,6 +190,89 @@ int DayOfTheYear(TDateTime moment) {
     return static_cast<int>(EncodeDate(parts.Year, parts.Month, parts.Day) -
                             EncodeDate(parts.Year, 1, 1)) +
            1;
+}
+
+int DayOfTheWeek(TDateTime moment) {
+    // Day 0, 1899-12-30, was a Saturday.
+    const std::int64_t day = static_cast<std::int64_t>(DateOf(moment));
+    const std::int64_t fromMonday = ((day + 5) % 7 + 7) % 7;
+    return static_cast<int>(fromMonday) + 1;
+}
+
+namespace {
+
+struct DayAndSecond {
+    double Day;
+    long Second;
+};
+
+// The whole part of a moment is its day and the fraction its time of day, whatever the sign;
+// a time of day that rounds up to midnight belongs to the next day, except on the calendar's
+// last day, which has none after it: its last half second stays its last second.
+DayAndSecond SplitToSecond(TDateTime moment) {
+    DecodeDateTime(moment); // refuses a moment outside the calendar
+    DayAndSecond split{std::trunc(moment), static_cast<long>(std::round(
+                                               std::fabs(moment - std::trunc(moment)) * 86400))};
+    static const TDateTime lastDay = EncodeDate(9999, 12, 31);
+    if (split.Second == 86400 && split.Day >= lastDay) {
+        split.Second = 86399;
+    } else if (split.Second == 86400) {
+        split.Day += 1;
+        split.Second = 0;
+    }
+    return split;
+}
+
+} // namespace
+
+TDateTime RoundToSecond(TDateTime moment) {
+    const DayAndSecond split = SplitToSecond(moment);
+    return Combine(split.Day, static_cast<double>(split.Second) / 86400);
+}
+
+std::string IsoMomentText(TDateTime moment) {
+    const DayAndSecond split = SplitToSecond(moment);
+    const DateTimeParts date = DecodeDateTime(split.Day);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ld", date.Year, date.Month,
+                  date.Day, split.Second / 3600, split.Second / 60 % 60, split.Second % 60);
+    return text;
+}
+
+TDateTime ParseIsoMoment(std::string_view text) {
+    static constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
+    const auto fail = [&text]() -> TDateTime {
+        throw EConvertError("'" + std::string(text) +
+                            "' is not a valid moment (YYYY-MM-DDTHH:MM:SS)");
+    };
+    if (text.size() != kShape.size()) {
+        return fail();
+    }
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) {
+            return fail();
+        }
+    }
+    const auto number = [&text](std::size_t at, std::size_t length) {
+        int value = 0;
+        for (std::size_t i = at; i < at + length; ++i) {
+            value = value * 10 + (text[i] - '0');
+        }
+        return value;
+    };
+    DateTimeParts parts;
+    parts.Year = number(0, 4);
+    parts.Month = number(5, 2);
+    parts.Day = number(8, 2);
+    parts.Hour = number(11, 2);
+    parts.Minute = number(14, 2);
+    parts.Second = number(17, 2);
+    try {
+        return EncodeDateTime(parts);
+    } catch (const EConvertError&) {
+        return fail();
+    }
 }
 
 } // namespace ashtally

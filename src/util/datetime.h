@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace ashtally {
 
 // A moment in local wall-clock time: days since 1899-12-30 00:00, the fraction being the time
@@ -46,5 +49,21 @@ TDateTime IncMonth(TDateTime moment, int months);
 
 // 1 for January 1 up to 365 or 366.
 int DayOfTheYear(TDateTime moment);
+
+// The day of the week: 1 for Monday up to 7 for Sunday.
+int DayOfTheWeek(TDateTime moment);
+
+// The moment rounded to the nearest second: the whole part stays the day and the time of day
+// is rounded, a time that rounds up to midnight moving on to the next day.
+TDateTime RoundToSecond(TDateTime moment);
+
+// The moment as local wall-clock "YYYY-MM-DDTHH:MM:SS", rounded to the nearest second as
+// RoundToSecond does: the form the data files and the command-line companion write.
+std::string IsoMomentText(TDateTime moment);
+
+// moment = YYYY "-" MM "-" DD "T" HH ":" MM ":" SS, every field all digits, nothing around it.
+// Anything else, and an impossible date or time, raises EConvertError "'<text>' is not a valid
+// moment (YYYY-MM-DDTHH:MM:SS)".
+TDateTime ParseIsoMoment(std::string_view text);
 
 } // namespace ashtally

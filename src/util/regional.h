@@ -16,6 +16,8 @@ struct RegionalSettings {
     // 0 "($1)", 1 "-$1", 2 "$-1", 3 "$1-", 4 "(1$)", 5 "-1$", 6 "1-$", 7 "1$-", 8 "-1 $",
     // 9 "-$ 1", 10 "1 $-", 11 "$ 1-", 12 "$ -1", 13 "1- $", 14 "($ 1)", 15 "(1 $)".
     int NegCurrFormat = 1;
+    // The day a week begins on: 1 Monday up to 7 Sunday.
+    int FirstDayOfWeek = 1;
 };
 
 } // namespace ashtally

@@ -213,14 +213,11 @@ void AppendInteger(std::string& out, std::int64_t number) {
     }
 }
 
-std::string EscapeLineBreaks(std::string_view text) {
+std::string EscapeToOneLine(std::string_view text) {
     std::string result;
     result.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '\\':
-            result += "\\\\";
-            break;
         case '\t':
             result += "\\t";
             break;
@@ -229,6 +226,9 @@ std::string EscapeLineBreaks(std::string_view text) {
             break;
         case '\n':
             result += "\\n";
+            break;
+        case '\\':
+            result += "\\\\";
             break;
         default:
             result += c;
@@ -249,6 +249,38 @@ int HexDigitValue(char c) {
         return c - 'a' + 10;
     }
     return -1;
+}
+
+std::string UnescapeFromOneLine(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            result += text[i];
+            continue;
+        }
+        switch (text[i + 1]) {
+        case 't':
+            result += '\t';
+            break;
+        case 'r':
+            result += '\r';
+            break;
+        case 'n':
+            result += '\n';
+            break;
+        case '\\':
+            result += '\\';
+            break;
+        default:
+            // Not one of ours: the backslash stands for itself and the next character is read
+            // as usual.
+            result += '\\';
+            continue;
+        }
+        ++i;
+    }
+    return result;
 }
 
 } // namespace ashtally

@@ -94,14 +94,16 @@ inline std::string_view TrimBlanks(std::string_view text) {
     return TrimRightIf(TrimLeftIf(text, IsBlank), IsBlank);
 }
 
+// The text on one line with its fields kept apart: a tab is written "\t", a carriage return
+// "\r", a line feed "\n" and a backslash "\\". UnescapeFromOneLine gives the text back exactly;
+// it reads a backslash before any other character, or at the end, as itself.
+std::string EscapeToOneLine(std::string_view text);
+std::string UnescapeFromOneLine(std::string_view text);
+
 // A whole number in English words, each word capitalised and separated by single blanks, with
 // no "and" and no hyphens: 21 "Twenty One", 105 "One Hundred Five", 2345 "Two Thousand Three
 // Hundred Forty Five", 0 "Zero", -7 "Minus Seven". The words are English in every language.
 std::string NumberToWords(std::int64_t number);
-
-// The text with each backslash, tab, carriage return and line feed written as a backslash
-// escape ("\\", "\t", "\r", "\n"), so that it stays on one line and apart from its neighbours.
-std::string EscapeLineBreaks(std::string_view text);
 
 // The value of a hexadecimal digit (either letter case), or -1.
 int HexDigitValue(char c);

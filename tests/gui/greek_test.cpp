@@ -88,6 +88,10 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
     const std::vector<std::pair<const char*, QString>> controls{
         {"ButtonShowMilestoneWin", "Προβολή παραθύρου εορτής"},
         {"ButtonCopyStats", "Αντιγραφή στο πρόχειρο"},
+        {"ButtonCraving", "Λιγούρα"},
+        {"ButtonNewAttempt", "Ξανακάπνισα — νέα προσπάθεια"},
+        {"ButtonJournalDelete", "Διαγραφή"},
+        {"ButtonJournalUndo", "Αναίρεση"},
         {"LabelMilesToCeleb", "Γιορτές φίλων σήμερα"},
         {"ButtonPrepareEmails", "Προετοιμασία e-mail"},
         {"Label1", "Ιστοσελίδες:"},
@@ -133,6 +137,7 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
     const std::vector<std::pair<QAbstractItemModel*, QStringList>> lists{
         {m_form->findChild<QTreeView*>("VSTMile")->model(), {"Ποιός", "Πότε", "Πού"}},
         {Get<QTreeView>("VSTBuddies").model(), {"Όνομα", "Ημέρα κοψίματος"}},
+        {Get<QTreeView>("VSTJournal").model(), {"Πότε", "Εγγραφή", "Λεπτομέρειες", "Σημείωση"}},
     };
     for (const auto& [model, columns] : lists) {
         for (int column = 0; column < columns.size(); ++column) {
@@ -142,7 +147,7 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
 
     const SideBar& side = Side();
     const std::vector<std::pair<QString, QStringList>> groups{
-        {"Πληροφορίες", {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις", "Υγεία"}},
+        {"Πληροφορίες", {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις", "Υγεία", "Ημερολόγιο"}},
         {"Επιλογές",
          {"Εγώ", "Οι φίλοι μου", "Επιλογές προγράμματος", "Επιλογές γιορτών", "Πληροφορίες"}},
     };

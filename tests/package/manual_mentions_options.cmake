@@ -9,8 +9,9 @@ execute_process(COMMAND ${CLI} --help OUTPUT_VARIABLE help RESULT_VARIABLE statu
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "${CLI} --help ended with status ${status}")
 endif()
-# Brackets would make CMake's lists misread the texts; the options do without them.
-string(REGEX REPLACE "[][]" " " help "${help}")
+# Brackets and semicolons would make CMake's lists misread the texts; the options do without
+# them.
+string(REGEX REPLACE "[][;]" " " help "${help}")
 
 file(READ ${MANUAL} manual)
 # The manual's text as a reader sees it: "\-" is a dash, and the font changes go.

@@ -1796,6 +1796,13 @@ def _glyph(name, ink):
         return ('<circle cx="16" cy="16" r="10.2" fill="#ffffff"/>'
                 f'<circle cx="16" cy="11" r="1.9" fill="{ink}"/>'
                 f'<rect x="14.3" y="14.2" width="3.4" height="8.4" rx="1.7" fill="{ink}"/>')
+    if name == "journal":
+        # a notebook with its rings, and a tick for a craving beaten
+        return ('<rect x="8.2" y="5.8" width="16.6" height="20.6" rx="2.4" fill="#ffffff"/>'
+                f'<path d="M8.2,10.6 L11,10.6 M8.2,16.1 L11,16.1 M8.2,21.6 L11,21.6" stroke="{ink}" '
+                'stroke-width="1.9" stroke-linecap="round"/>'
+                f'<path d="M14.4,16.2 L17.3,19.1 L22,12.6" fill="none" stroke="{ink}" stroke-width="2.3" '
+                'stroke-linecap="round" stroke-linejoin="round"/>')
     if name == "quitreasons":
         return ('<path d="M16,25 C15.6,25 15.2,24.8 14.9,24.6 C10.4,21.2 6.8,17.9 6.8,13.4 C6.8,10.4 9,8 11.9,8 '
                 'C13.7,8 15.1,8.9 16,10.3 C16.9,8.9 18.3,8 20.1,8 C23,8 25.2,10.4 25.2,13.4 C25.2,17.9 21.6,21.2 '
@@ -1826,6 +1833,7 @@ ICONS = {
     "information": ("#55c0f5", "#2186d0"),
     "quitreasons": ("#ff7f97", "#e3405e"),
     "health": ("#a8dd4f", "#5fa227"),
+    "journal": ("#d8a36d", "#a8693b"),
 }
 
 

@@ -18,11 +18,14 @@
 #include "gui/currencyedit.h"
 #include "gui/desktopformats.h"
 #include "gui/guard.h"
+#include "gui/journalstore.h"
 #include "gui/maincontext.h"
+#include "gui/newattemptdialog.h"
 #include "gui/programobjects.h"
 #include "gui/quittersmodel.h"
 #include "platform/systemclock.h"
 #include "util/datetime.h"
+#include "stats/journalfigures.h"
 #include "util/numberedstrings.h"
 
 namespace ashtally {
@@ -138,6 +141,13 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
     VSTBuddies->header()->setSectionResizeMode(QuittersModel::QuitDateColumn,
                                                QHeaderView::ResizeToContents);
 
+    // Starting again keeps the attempt that ends, under "Me" and for each buddy alike.
+    ButtonNewAttempt = new QPushButton(tr("I smoked again — start a new attempt"), this);
+    ButtonNewAttempt->setObjectName(QStringLiteral("ButtonNewAttempt"));
+    auto* again = new QHBoxLayout;
+    again->addWidget(ButtonNewAttempt);
+    again->addStretch(1);
+
     ButtonAdd = new QPushButton(tr("Add quit buddy"), this);
     ButtonAdd->setObjectName(QStringLiteral("ButtonAdd"));
     ButtonRemove = new QPushButton(tr("Remove from list"), this);
@@ -150,9 +160,12 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(editor);
+    layout->addLayout(again);
     layout->addSpacing(8);
     layout->addWidget(VSTBuddies, 1);
     layout->addLayout(buttons);
+    // Under "Me" the list is hidden: the room it leaves stays below the editor.
+    layout->addStretch(0);
 
     // The editor first, then the list, then the buttons.
     setTabOrder(edName, edDate);
@@ -161,7 +174,8 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
     setTabOrder(edCigPerDay, edCigPerPack);
     setTabOrder(edCigPerPack, edPricePerPack);
     setTabOrder(edPricePerPack, edEmail);
-    setTabOrder(edEmail, VSTBuddies);
+    setTabOrder(edEmail, ButtonNewAttempt);
+    setTabOrder(ButtonNewAttempt, VSTBuddies);
     setTabOrder(VSTBuddies, ButtonAdd);
     setTabOrder(ButtonAdd, ButtonRemove);
 
@@ -170,6 +184,9 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
                                      QMessageBox::Ok | QMessageBox::Cancel,
                                      QMessageBox::Cancel) == QMessageBox::Ok;
     };
+    AskNewQuitMoment = [this](const Quitter& quitter, TDateTime now) {
+        return NewAttemptDialog::Ask(quitter, now, this);
+    };
     connect(VSTBuddies->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
                 Guard([&] { VSTBuddiesFocusChanged(current.isValid() ? current.row() : -1); });
@@ -177,6 +194,8 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
     connect(ButtonAdd, &QPushButton::clicked, this, Guarded(this, &BuddiesPage::ButtonAddClick));
     connect(ButtonRemove, &QPushButton::clicked, this,
             Guarded(this, &BuddiesPage::ButtonRemoveClick));
+    connect(ButtonNewAttempt, &QPushButton::clicked, this,
+            Guarded(this, &BuddiesPage::ButtonNewAttemptClick));
     ConnectEditor();
 }
 
@@ -307,6 +326,30 @@ void BuddiesPage::ButtonRemoveClick() {
     FocusRow(0);
     VSTBuddiesFocusChanged(0);
     emit quittersChanged();
+}
+
+void BuddiesPage::ButtonNewAttemptClick() {
+    const QModelIndex focused = VSTBuddies->currentIndex();
+    if (!focused.isValid()) {
+        return;
+    }
+    const int row = focused.row();
+    const std::optional<TDateTime> quit =
+        AskNewQuitMoment(m_context.Quitters.At(row), m_context.Now());
+    if (!quit) {
+        return;
+    }
+    // Asking took a while: the attempt ends when the user said so, not when the button was
+    // pressed.
+    Quitter& quitter = m_context.Quitters.At(row);
+    if (const std::optional<JournalEntry> attempt =
+            FinishedAttempt(m_context.Journal.Entries(), quitter, m_context.Now())) {
+        m_context.Journal.RecordAttempt(*attempt);
+    }
+    quitter.QuitDate = *quit;
+    m_context.Quitters.Refresh(row);
+    m_context.Mile.MilestonesDirty = true;
+    VSTBuddiesFocusChanged(row);
 }
 
 } // namespace ashtally

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "util/datetime.h"
+#include "util/quitter.h"
 
 #include "gui/pages/notebookpage.h"
 
@@ -43,9 +47,15 @@ public:
     void ButtonAddClick();
     // Removes the focused buddy after Confirm agrees; never the user's own entry.
     void ButtonRemoveClick();
+    // "I smoked again": keeps the focused quitter's attempt up to now in the journal and moves
+    // the quit moment to the one AskNewQuitMoment gives; the milestones follow.
+    void ButtonNewAttemptClick();
 
     // Asks whether a buddy may be removed; a message box unless replaced (tests).
     std::function<bool(const QString& question)> Confirm;
+    // Asks for the quit moment of a new attempt (now unless changed), none to cancel; a dialog
+    // unless replaced (tests).
+    std::function<std::optional<TDateTime>(const Quitter& quitter, TDateTime now)> AskNewQuitMoment;
 
 signals:
     // A quitter was added or removed; the Today selector is filled again.
@@ -79,6 +89,7 @@ private:
     QLabel* LabelEmail;
     QLineEdit* edEmail;
     QTreeView* VSTBuddies;
+    QPushButton* ButtonNewAttempt;
     QPushButton* ButtonAdd;
     QPushButton* ButtonRemove;
 };

@@ -66,6 +66,16 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     ButtonShowMilestoneWin = new QPushButton(this);
     ButtonShowMilestoneWin->setObjectName(QStringLiteral("ButtonShowMilestoneWin"));
 
+    // Logging a craving is two clicks from the first page: this one, then how it went.
+    ButtonCraving = new QPushButton(this);
+    ButtonCraving->setObjectName(QStringLiteral("ButtonCraving"));
+
+    // The button stands beside the picture, whose area keeps the picture's shape and so leaves
+    // room at its right; the row below is full already.
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(Pictures, 1);
+    middle->addWidget(ButtonCraving, 0, Qt::AlignRight | Qt::AlignBottom);
+
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(cbBuddyBox, 1);
     bottom->addWidget(ButtonCopyStats);
@@ -80,12 +90,14 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     layout->addWidget(Welcome);
     layout->addWidget(ErrorStrip);
     layout->addWidget(lblStats, 5);
-    layout->addWidget(Pictures, 4);
+    layout->addLayout(middle, 4);
     layout->addLayout(bottom);
 
     Copytexttoclipboard1->setText(tr("Copy text to clipboard"));
     ButtonCopyStats->setText(tr("Copy statistics to clipboard"));
     ButtonShowMilestoneWin->setText(tr("Show milestone window"));
+    ButtonCraving->setText(tr("Craving"));
+    ButtonCraving->setToolTip(tr("Log a craving of the quitter chosen beside"));
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -98,6 +110,12 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
             Guarded(this, &TodayPage::Copytexttoclipboard1Click));
     connect(ButtonShowMilestoneWin, &QPushButton::clicked, this,
             &TodayPage::milestoneWindowRequested);
+    connect(ButtonCraving, &QPushButton::clicked, this, [this] {
+        // The quitter's name as it is now, which the selector shows only once filled again.
+        if (const auto* quitter = static_cast<Quitter*>(cbBuddyBox->currentData().value<void*>())) {
+            emit cravingRequested(QString::fromStdString(quitter->Name));
+        }
+    });
     connect(ErrorStrip, &TodayErrorStrip::fixRequested, this, &TodayPage::todayTemplateWanted);
     connect(Welcome, &WelcomePanel::applied, this, Guarded(this, &TodayPage::WelcomeApplied));
 }

@@ -65,6 +65,8 @@ public:
 signals:
     // "Show milestone window" was clicked.
     void milestoneWindowRequested();
+    // "Craving" was clicked: a craving of the quitter chosen in the selector is to be logged.
+    void cravingRequested(const QString& who);
     // The strip's link was followed: the Today template wants mending.
     void todayTemplateWanted();
     // The welcome wrote its values into the user's entry.
@@ -86,6 +88,7 @@ private:
     QComboBox* cbBuddyBox;
     QPushButton* ButtonCopyStats;
     QPushButton* ButtonShowMilestoneWin;
+    QPushButton* ButtonCraving;
     QTimer* Timer;
 
     // A set without pictures is reported the first time only.

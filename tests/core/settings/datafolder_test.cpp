@@ -81,14 +81,16 @@ TEST_F(DataFolderTest, AFirstStartIsAFolderWithoutAQuittersFile) {
     EXPECT_EQ(options.GetInt(oedCigsNum), 7);
 }
 
-// The program tells the option values that do not read as it loads them, and the unread lines
-// of the quitters file last; the lines are kept for writing back, and the options' own handler
-// hears nothing of it.
+// The program tells the option values that do not read as it loads them, then the unread lines
+// of the quitters file and of the journal; the lines are kept for writing back, and the
+// options' own handler hears nothing of it.
 TEST_F(DataFolderTest, WarnsInTheOrderOfTheProgramAndKeepsWhatItCannotRead) {
     folder.Write("buddies.csv", "\"Ann\",\"a@b\",\"45061.5\",\"20\",\"20\",\"5\"\r\n"
                                 "\"only a name\"\r\n"
                                 "\"Bob\",\"b@c\",\"45292,5\",\"10\",\"25\",\"7,5\"\r\n");
     folder.Write("options.ini", "[Options]\r\nedCigsNum=many\r\nedInterest=2,5\r\n");
+    folder.Write("journal.csv", "\"slip\",\"2024-07-20T10:00:00\",\"Ann\",\"1\",\"\"\r\n"
+                                "\"slip\",\"yesterday\",\"Ann\",\"1\",\"\"\r\n");
     regional.DecimalSeparator = ",";
     std::vector<std::string> ownHandler;
     options.SetMessageHandler([&](const std::string& m) { ownHandler.push_back(m); });
@@ -99,8 +101,14 @@ TEST_F(DataFolderTest, WarnsInTheOrderOfTheProgramAndKeepsWhatItCannotRead) {
     EXPECT_EQ(data.Quitters[1].CostPerPack, 75000);
     ASSERT_EQ(data.UnreadLines.size(), 1u);
     EXPECT_EQ(data.UnreadLines[0].Text, "\"only a name\"");
-    EXPECT_EQ(data.Warnings, (std::vector<std::string>{
-                                 "P5 edCigsNum", UnreadLinesMessage(data.UnreadLines, strings)}));
+    ASSERT_EQ(data.Journal.Entries.size(), 1u);
+    ASSERT_EQ(data.Journal.UnreadLines.size(), 1u);
+    EXPECT_EQ(data.Journal.UnreadLines[0].LineNumber, 2);
+    EXPECT_EQ(data.Warnings,
+              (std::vector<std::string>{
+                  "P5 edCigsNum", UnreadLinesMessage(data.UnreadLines, strings),
+                  UnreadLinesMessage(data.Journal.UnreadLines, strings, "journal.csv")}));
+    EXPECT_NE(data.Warnings[2].find("journal.csv"), std::string::npos);
     EXPECT_EQ(data.Warnings[1].substr(0, 14), "[Some lines of");
     EXPECT_EQ(options.GetReal(oedInterest), 2.5);
     EXPECT_EQ(options.DecimalSeparator(), ",");
@@ -116,11 +124,15 @@ TEST_F(DataFolderTest, AFileThatCannotBeReadIsLeftAloneWithAWarning) {
         const char* Unreadable;
         bool QuittersUnreadable;
         bool OptionsUnreadable;
+        bool JournalUnreadable;
     };
-    for (const Case c : {Case{"buddies.csv", true, false}, Case{"options.ini", false, true}}) {
+    for (const Case c :
+         {Case{"buddies.csv", true, false, false}, Case{"options.ini", false, true, false},
+          Case{"journal.csv", false, false, true}}) {
         TempFolder here;
         here.Write("buddies.csv", "\"Ann\",\"a@b\",\"45061.5\",\"20\",\"20\",\"5\"\r\n");
         here.Write("options.ini", "[Options]\r\nedCigsNum=7\r\n");
+        here.Write("journal.csv", "\"slip\",\"2024-07-20T10:00:00\",\"Ann\",\"1\",\"\"\r\n");
         std::filesystem::remove(here.File(c.Unreadable));
         std::filesystem::create_directory(here.File(c.Unreadable));
         TOptions loaded(strings, "/");
@@ -129,12 +141,16 @@ TEST_F(DataFolderTest, AFileThatCannotBeReadIsLeftAloneWithAWarning) {
             LoadDataFolder(here.File(""), loaded, strings, regional, kNow);
         EXPECT_EQ(data.QuittersFile.Unreadable, c.QuittersUnreadable) << c.Unreadable;
         EXPECT_EQ(data.OptionsFile.Unreadable, c.OptionsUnreadable) << c.Unreadable;
-        const DataFileState& broken = c.QuittersUnreadable ? data.QuittersFile : data.OptionsFile;
+        EXPECT_EQ(data.JournalFile.Unreadable, c.JournalUnreadable) << c.Unreadable;
+        const DataFileState& broken = c.QuittersUnreadable  ? data.QuittersFile
+                                      : c.OptionsUnreadable ? data.OptionsFile
+                                                            : data.JournalFile;
         EXPECT_NE(broken.Error.find(here.File(c.Unreadable)), std::string::npos) << broken.Error;
         ASSERT_EQ(data.Warnings.size(), 1u) << c.Unreadable;
         EXPECT_EQ(data.Warnings[0], broken.Error + "\n\n" + strings.Get(sFileLeftAsItIs));
         EXPECT_EQ(data.Quitters[0].Name, c.QuittersUnreadable ? "[User]" : "Ann");
         EXPECT_EQ(loaded.GetInt(oedCigsNum), c.OptionsUnreadable ? 500 : 7);
+        EXPECT_EQ(data.Journal.Entries.size(), c.JournalUnreadable ? 0u : 1u);
     }
 }
 

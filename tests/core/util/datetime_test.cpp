@@ -213,5 +213,57 @@ TEST(DateTime, DayOfTheYear) {
     }
 }
 
+// The data files and the command-line companion write moments to the second: rounded, the
+// carry into the next day included, and read back only in the one exact form.
+TEST(DateTime, MomentsAsIsoTextToTheSecond) {
+    struct Case {
+        TDateTime Moment;
+        const char* Text;
+        TDateTime Rounded;
+    };
+    const std::vector<Case> cases = {
+        {EncodeDateTime(Parts(2026, 12, 7, 8, 5, 9)), "2026-12-07T08:05:09",
+         EncodeDateTime(Parts(2026, 12, 7, 8, 5, 9))},
+        {EncodeDateTime(Parts(2026, 12, 7, 8, 5, 9, 499)), "2026-12-07T08:05:09",
+         EncodeDateTime(Parts(2026, 12, 7, 8, 5, 9))},
+        {EncodeDateTime(Parts(2026, 12, 7, 8, 5, 9, 501)), "2026-12-07T08:05:10",
+         EncodeDateTime(Parts(2026, 12, 7, 8, 5, 10))},
+        {EncodeDateTime(Parts(2026, 12, 31, 23, 59, 59, 800)), "2027-01-01T00:00:00",
+         EncodeDate(2027, 1, 1)},
+        {EncodeDate(1, 1, 1), "0001-01-01T00:00:00", EncodeDate(1, 1, 1)},
+        // The calendar's last day has no midnight after it.
+        {EncodeDateTime(Parts(9999, 12, 31, 23, 59, 59, 600)), "9999-12-31T23:59:59",
+         EncodeDateTime(Parts(9999, 12, 31, 23, 59, 59))},
+        {-1.25, "1899-12-29T06:00:00", -1.25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(IsoMomentText(c.Moment), c.Text);
+        EXPECT_EQ(RoundToSecond(c.Moment), c.Rounded);
+        EXPECT_EQ(ParseIsoMoment(c.Text), c.Rounded);
+    }
+    for (const char* bad : {"", "2026-12-07", "2026-12-07 08:05:09", "2026-12-07T08:05:09Z",
+                            " 2026-12-07T08:05:09", "2026-02-29T00:00:00", "2026-12-07T24:00:00",
+                            "2026-1x-07T08:05:09", "0000-01-01T00:00:00"}) {
+        SCOPED_TRACE(bad);
+        try {
+            ParseIsoMoment(bad);
+            ADD_FAILURE() << "read as a moment";
+        } catch (const EConvertError& error) {
+            EXPECT_EQ(error.what(),
+                      "'" + std::string(bad) + "' is not a valid moment (YYYY-MM-DDTHH:MM:SS)");
+        }
+    }
+    EXPECT_THROW(IsoMomentText(1e9), EConvertError);
+}
+
+TEST(DateTime, DayOfTheWeek) {
+    EXPECT_EQ(DayOfTheWeek(0), 6);                       // 1899-12-30, a Saturday
+    EXPECT_EQ(DayOfTheWeek(-1.25), 5);                   // the Friday before
+    EXPECT_EQ(DayOfTheWeek(EncodeDate(2026, 12, 7)), 1); // a Monday
+    EXPECT_EQ(DayOfTheWeek(EncodeDateTime(Parts(2026, 12, 13, 23, 59, 59))), 7);
+    EXPECT_EQ(DayOfTheWeek(EncodeDate(1, 1, 1)), 1);
+}
+
 } // namespace
 } // namespace ashtally

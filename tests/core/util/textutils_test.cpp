@@ -179,5 +179,27 @@ TEST(TextRoutines, SplittingCaseAndDigits) {
     EXPECT_EQ(digits, "-420-9223372036854775808");
 }
 
+// A text on one line and back: every byte returns, and a backslash that starts none of the
+// four escapes stands for itself.
+TEST(TextRoutines, EscapingToOneLine) {
+    struct Case {
+        std::string Text;
+        std::string OneLine;
+    };
+    const std::vector<Case> cases = {
+        {"", ""},
+        {"plain, \"quoted\"", "plain, \"quoted\""},
+        {"a\tb\r\nc\rd\ne", "a\\tb\\r\\nc\\rd\\ne"},
+        {"back\\slash \\n", "back\\\\slash \\\\n"},
+        {"\\", "\\\\"},
+        {std::string("\xCE\x91\0\xFF", 4), std::string("\xCE\x91\0\xFF", 4)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeToOneLine(c.Text), c.OneLine);
+        EXPECT_EQ(UnescapeFromOneLine(c.OneLine), c.Text);
+    }
+    EXPECT_EQ(UnescapeFromOneLine("C:\\temp\\x\\"), "C:\temp\\x\\");
+}
+
 } // namespace
 } // namespace ashtally
