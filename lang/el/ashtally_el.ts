@@ -1041,15 +1041,15 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
     <message>
         <source>Money saved</source>
-        <translation>Εξοικονομημένα χρήματα</translation>
+        <translation>Χρήματα</translation>
     </message>
     <message>
         <source>Cigarettes not smoked</source>
-        <translation>Τσιγάρα που δεν καπνίστηκαν</translation>
+        <translation>Τσιγάρα</translation>
     </message>
     <message>
         <source>Life regained (days)</source>
-        <translation>Κερδισμένη ζωή (ημέρες)</translation>
+        <translation>Ζωή (ημέρες)</translation>
     </message>
     <message>
         <source>Milestones</source>
@@ -1060,12 +1060,16 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Ανάρρωση</translation>
     </message>
     <message>
-        <source>Cravings a week: %1 beaten %2 smoked</source>
-        <translation>Λιγούρες την εβδομάδα: %1 ξεπεράστηκαν %2 με τσιγάρο</translation>
-    </message>
-    <message>
         <source>%1: %2 saved, %3 cigarettes not smoked, %4 days of life regained</source>
         <translation>%1: %2 εξοικονομήθηκαν, %3 τσιγάρα δεν καπνίστηκαν, %4 ημέρες ζωής κερδήθηκαν</translation>
+    </message>
+    <message>
+        <source>%1 milestones %2 recovery, filled once reached. Cravings a week (at most %3): %4 beaten %5 smoked</source>
+        <translation>%1 γιορτές %2 ανάρρωση, γεμάτη όταν επιτευχθεί. Λιγούρες την εβδομάδα (έως %3): %4 ξεπεράστηκαν %5 με τσιγάρο</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 beaten, %3 smoked</source>
+        <translation>Εβδομάδα από %1: %2 ξεπεράστηκαν, %3 με τσιγάρο</translation>
     </message>
 </context>
 <context>

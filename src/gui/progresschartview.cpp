@@ -33,6 +33,10 @@ constexpr int kValueTicks = 5;
 constexpr double kMilestoneRow = 0.03; // on the hidden marker axis, 0 to 1
 constexpr double kHealthRow = 0.09;
 constexpr double kBarWidth = 0.8; // of a week
+// How high up its axis each line reaches at most.
+constexpr double kMoneyReach = 0.95;
+constexpr double kCigarettesReach = 0.7;
+constexpr double kLifeReach = 0.45;
 
 struct ChartColours {
     QColor Money, Cigarettes, Life, Beaten, Smoked, Milestone, Health, Text, Grid, Background;
@@ -110,8 +114,9 @@ void SetLabels(QCategoryAxis* axis, const std::vector<std::pair<double, QString>
 // Labels at round values from 0 to the highest, for the values of one figure; the axis ends at
 // the last label.
 double ValueAxis(QCategoryAxis* axis, double highest,
-                 const std::function<QString(double value, double step)>& text) {
-    const std::vector<double> ticks = ValueTicks(0, highest, kValueTicks);
+                 const std::function<QString(double value, double step)>& text,
+                 int maxTicks = kValueTicks) {
+    const std::vector<double> ticks = ValueTicks(0, highest, maxTicks);
     const double step = ticks.size() > 1 ? ticks[1] - ticks[0] : 1;
     std::vector<std::pair<double, QString>> labels;
     for (const double tick : ticks) {
@@ -158,6 +163,7 @@ ProgressChartView::ProgressChartView(const HealthWords& health, const RegionalSe
     m_cravingsLegend = new QLabel(this);
     m_cravingsLegend->setObjectName(QStringLiteral("lblCravingsLegend"));
     m_cravingsLegend->setTextFormat(Qt::RichText);
+    m_cravingsLegend->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -229,9 +235,14 @@ void ProgressChartView::BuildCharts() {
                 });
         return series;
     };
-    addMarkers("MilestoneMarkers", tr("Milestones"), QScatterSeries::MarkerShapeTriangle);
-    addMarkers("HealthReached", tr("Recovery"), QScatterSeries::MarkerShapeCircle);
-    HideFromLegend(chart, addMarkers("HealthAhead", QString(), QScatterSeries::MarkerShapeCircle));
+    // The markers are told apart in the key under the bars, which has room to wrap; the
+    // legend keeps its width for the three lines.
+    for (QScatterSeries* marks :
+         {addMarkers("MilestoneMarkers", tr("Milestones"), QScatterSeries::MarkerShapeTriangle),
+          addMarkers("HealthReached", tr("Recovery"), QScatterSeries::MarkerShapeCircle),
+          addMarkers("HealthAhead", tr("Recovery"), QScatterSeries::MarkerShapeCircle)}) {
+        HideFromLegend(chart, marks);
+    }
     chart->legend()->setAlignment(Qt::AlignTop);
 
     // The cravings: two areas shaped as bars, the smoked ones stacked on the beaten ones.
@@ -239,6 +250,9 @@ void ProgressChartView::BuildCharts() {
     auto* barTime = NamedAxis<QValueAxis>("CravingsTimeAxis", bars);
     auto* count = NamedAxis<QCategoryAxis>("CravingsAxis", bars);
     count->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // The strip is too low for labels; its grid lines and the key's highest week tell the
+    // scale, a hover the week's counts.
+    count->setLabelsVisible(false);
     barTime->setVisible(false);
     bars->addAxis(barTime, Qt::AlignBottom);
     bars->addAxis(count, Qt::AlignLeft);
@@ -253,6 +267,8 @@ void ProgressChartView::BuildCharts() {
         bars->addSeries(area);
         area->attachAxis(barTime);
         area->attachAxis(count);
+        connect(area, &QAreaSeries::hovered, this,
+                [this](const QPointF& point, bool entered) { ShowWeekTip(point, entered); });
     }
 }
 
@@ -301,15 +317,30 @@ void ProgressChartView::ApplyColours() {
     const auto bar = [&](const char* name, const QColor& colour) {
         auto* area = static_cast<QAreaSeries*>(series(m_cravings, name));
         area->setColor(colour);
-        area->setBorderColor(colour);
+        // No outline: it would run along the foot of the bars and from one bar to the next.
+        area->setPen(Qt::NoPen);
     };
     bar("CravingsBeaten", colours.Beaten);
     bar("CravingsSmoked", colours.Smoked);
-    const auto square = [](const QColor& colour) {
-        return QStringLiteral("<span style=\"color:%1\">&#9632;</span>").arg(colour.name());
+    ShowKey();
+}
+
+void ProgressChartView::ShowKey() {
+    const ChartColours colours = ColoursFor(palette());
+    const auto sign = [](const char* entity, const QColor& colour) {
+        return QStringLiteral("<span style=\"color:%1\">%2</span>")
+            .arg(colour.name(), QString::fromLatin1(entity));
     };
-    m_cravingsLegend->setText(tr("Cravings a week: %1 beaten %2 smoked")
-                                  .arg(square(colours.Beaten), square(colours.Smoked)));
+    int highest = 0;
+    for (const CravingWeek& week : m_data.Cravings) {
+        highest = std::max(highest, week.Beaten + week.Smoked);
+    }
+    m_cravingsLegend->setText(
+        tr("%1 milestones %2 recovery, filled once reached. Cravings a week (at most %3): "
+           "%4 beaten %5 smoked")
+            .arg(sign("&#9650;", colours.Milestone), sign("&#9679;", colours.Health),
+                 QLocale().toString(highest), sign("&#9632;", colours.Beaten),
+                 sign("&#9632;", colours.Smoked)));
 }
 
 void ProgressChartView::Show(const ProgressChart& data, int firstDayOfWeek) {
@@ -349,10 +380,13 @@ void ProgressChartView::Show(const ProgressChart& data, int firstDayOfWeek) {
     const auto category = [this](const char* name) {
         return m_main->findChild<QCategoryAxis*>(QString::fromLatin1(name));
     };
-    ValueAxis(category("MoneyAxis"), highestMoney,
+    // All three grow with the time quit, so on axes of the same shape their lines would lie on
+    // top of one another: each axis leaves its line another share of headroom, and the three
+    // end at different heights, each read against its own axis.
+    ValueAxis(category("MoneyAxis"), highestMoney / kMoneyReach,
               [this](double value, double) { return MoneyLabel(value, m_regional); });
-    ValueAxis(category("CigarettesAxis"), highestCigarettes, NumberLabel);
-    ValueAxis(category("LifeAxis"), highestLife, NumberLabel);
+    ValueAxis(category("CigarettesAxis"), highestCigarettes / kCigarettesReach, NumberLabel);
+    ValueAxis(category("LifeAxis"), highestLife / kLifeReach, NumberLabel);
 
     const int maxDates = DateLabelCount();
     m_dateLabels = maxDates;
@@ -400,10 +434,13 @@ void ProgressChartView::Show(const ProgressChart& data, int firstDayOfWeek) {
     smokedArea->upperSeries()->replace(smokedTop);
     smokedArea->lowerSeries()->replace(smokedBase);
     m_cravings->findChild<QValueAxis*>(QStringLiteral("CravingsTimeAxis"))->setRange(from, to);
-    // Whole cravings: at least a step of one.
-    ValueAxis(m_cravings->findChild<QCategoryAxis*>(QStringLiteral("CravingsAxis")),
-              std::max(highestWeek, 2.0),
-              [](double value, double) { return QLocale().toString(std::lround(value)); });
+    // Whole cravings, at least a step of one; two steps, for the bars' low strip.
+    ValueAxis(
+        m_cravings->findChild<QCategoryAxis*>(QStringLiteral("CravingsAxis")),
+        std::max(highestWeek, 2.0),
+        [](double value, double) { return QLocale().toString(std::lround(value)); }, 2);
+
+    ShowKey();
 
     // What the chart shows, for a screen reader: the figures now, or at the end of the range.
     const std::vector<ProgressPoint>& latest = data.Past.empty() ? data.Future : data.Past;
@@ -495,6 +532,22 @@ void ProgressChartView::ShowTip(const QXYSeries* series, const QPointF& point, b
     if (!tip.isEmpty()) {
         QToolTip::showText(QCursor::pos(), tip, m_mainView);
     }
+}
+
+void ProgressChartView::ShowWeekTip(const QPointF& point, bool entered) {
+    const auto week =
+        std::find_if(m_data.Cravings.begin(), m_data.Cravings.end(), [&](const CravingWeek& w) {
+            return point.x() >= w.Start && point.x() < w.Start + 7;
+        });
+    if (!entered || week == m_data.Cravings.end()) {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(QCursor::pos(),
+                       tr("Week of %1: %2 beaten, %3 smoked")
+                           .arg(ShortDateText(ToQDateTime(week->Start).date()),
+                                QLocale().toString(week->Beaten), QLocale().toString(week->Smoked)),
+                       m_cravingsView);
 }
 
 void ProgressChartView::AlignCravings() {

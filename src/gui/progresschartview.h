@@ -51,6 +51,9 @@ private:
     // The cravings' plot area under the main one, so that one week sits under the same dates.
     void AlignCravings();
     void ShowTip(const QXYSeries* series, const QPointF& point, bool entered);
+    void ShowWeekTip(const QPointF& point, bool entered);
+    // The key under the bars: the markers' signs and the bars' colours, and the highest week.
+    void ShowKey();
     QString FiguresTip(TDateTime moment) const;
     // How many dates the time axis has room for.
     int DateLabelCount() const;

@@ -11,12 +11,15 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QScatterSeries>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QToolTip>
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <set>
@@ -195,6 +198,10 @@ TEST_F(ProgressPageTest, TheWeeksCravingsAsBars) {
     EXPECT_EQ(beatenLine[13], QPointF(At(2026, 12, 7) + 0.7, 2));
     EXPECT_EQ(smokedBars.upperSeries()->points()[13].y(), 3);
     EXPECT_EQ(smokedBars.lowerSeries()->points()[13].y(), 2);
+    EXPECT_THAT(Get<QLabel>("lblCravingsLegend").text().toStdString(),
+                ::testing::HasSubstr("Cravings a week (at most 3)"));
+    emit beaten.hovered(QPointF(At(2026, 12, 9), 1), true);
+    EXPECT_EQ(QToolTip::text(), "Week of 7 Dec 2026: 2 beaten, 1 smoked");
     // Under the same dates as the chart above.
     EXPECT_DOUBLE_EQ(CravingsChart().plotArea().left(), MainChart().plotArea().left());
     EXPECT_DOUBLE_EQ(CravingsChart().plotArea().width(), MainChart().plotArea().width());
