@@ -16,6 +16,7 @@
 #include "gui/mainform.h"
 #include "gui/pages/progresspage.h"
 #include "gui/programobjects.h"
+#include "gui/progresschartview.h"
 #include "gui/sharecarddialog.h"
 #include "gui/sidebar.h"
 #include "util/clock.h"
@@ -69,6 +70,8 @@ void BM_ProgressPageDraw(benchmark::State& state) {
     auto* page = form.findChild<ProgressPage*>(QStringLiteral("TabProgress"));
     for (auto _ : state) {
         page->Refresh();
+        // The charts lay their items out from the event loop; then the page is painted.
+        QCoreApplication::processEvents();
         page->repaint();
     }
     state.SetLabel(std::to_string(page->Data().Past.size() + page->Data().Future.size()) +
@@ -77,7 +80,34 @@ void BM_ProgressPageDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_ProgressPageDraw)->Unit(benchmark::kMillisecond);
 
-// The share card: the figures and the drawing at 1200 x 630.
+// The chart alone, from data made once: the series, axes, markers and bars, laid out and
+// painted, without working out the figures and milestones.
+void BM_ProgressChartDraw(benchmark::State& state) {
+    const ProgressHome home;
+    RecordingReporter errors;
+    ErrorReporter::Install(&errors);
+    const std::unique_ptr<ProgramObjects> program = home.Program();
+    TMainForm form(*program);
+    form.resize(619, 427);
+    form.show();
+    QCoreApplication::processEvents();
+    auto* side = form.findChild<SideBar*>(QStringLiteral("SideBar"));
+    const auto [group, index] = side->FindItem(QStringLiteral("Progress"));
+    side->SelectItem(group, index);
+    QCoreApplication::processEvents();
+    const ProgressChart data = form.findChild<ProgressPage*>(QStringLiteral("TabProgress"))->Data();
+    auto* chart = form.findChild<ProgressChartView*>(QStringLiteral("ProgressChartView"));
+    for (auto _ : state) {
+        chart->Show(data, 1);
+        QCoreApplication::processEvents();
+        chart->repaint();
+    }
+    ErrorReporter::Install(nullptr);
+}
+BENCHMARK(BM_ProgressChartDraw)->Unit(benchmark::kMillisecond);
+
+// The share card: the figures and the drawing at 1200 x 630 (over a plain background: the
+// benchmark's program folder has no pictures).
 void BM_ShareCard(benchmark::State& state) {
     const ProgressHome home;
     const std::unique_ptr<ProgramObjects> program = home.Program();

@@ -61,10 +61,6 @@ ChartColours ColoursFor(const QPalette& palette) {
     return colours;
 }
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <class Series>
 Series* NamedSeries(const char* name, QChart* chart) {
     auto* series = new Series(chart);
@@ -204,10 +200,7 @@ void ProgressChartView::BuildCharts() {
         chart->addSeries(series);
         series->attachAxis(time);
         series->attachAxis(axis);
-        connect(series, &QXYSeries::hovered, this,
-                [this, series](const QPointF& point, bool entered) {
-                    ShowTip(series, point, entered);
-                });
+        TellOnHover(series);
         return series;
     };
     addLine("MoneyPast", tr("Money saved"), money);
@@ -229,10 +222,7 @@ void ProgressChartView::BuildCharts() {
         chart->addSeries(series);
         series->attachAxis(time);
         series->attachAxis(markers);
-        connect(series, &QXYSeries::hovered, this,
-                [this, series](const QPointF& point, bool entered) {
-                    ShowTip(series, point, entered);
-                });
+        TellOnHover(series);
         return series;
     };
     // The markers are told apart in the key under the bars, which has room to wrap; the
@@ -452,10 +442,11 @@ void ProgressChartView::Show(const ProgressChart& data, int firstDayOfWeek) {
 
 QString ProgressChartView::MoneyLabel(double amount, const RegionalSettings& regional) {
     const std::optional<Money> fixed = MoneyFromDouble(amount);
-    QString text = FromUtf8(FormatMoney(fixed.value_or(0), regional));
+    QString text = QString::fromStdString(FormatMoney(fixed.value_or(0), regional));
     // A round amount reads better without its zero cents.
     if (std::fmod(amount, 1.0) == 0) {
-        text.replace(FromUtf8(regional.DecimalSeparator) + QStringLiteral("00"), QString());
+        text.replace(QString::fromStdString(regional.DecimalSeparator) + QStringLiteral("00"),
+                     QString());
     }
     return text;
 }
@@ -494,7 +485,8 @@ QString ProgressChartView::FiguresTip(TDateTime moment) const {
     }
     const QDateTime when = ToQDateTime(nearest->Moment);
     return tr("%1: %2 saved, %3 cigarettes not smoked, %4 days of life regained")
-        .arg(ShortDateText(when.date()), FromUtf8(FormatMoney(nearest->MoneySaved, m_regional)),
+        .arg(ShortDateText(when.date()),
+             QString::fromStdString(FormatMoney(nearest->MoneySaved, m_regional)),
              QLocale().toString(std::llround(nearest->Cigarettes)),
              QLocale().toString(nearest->LifeMinutes / 1440, 'f', 1));
 }
@@ -514,7 +506,7 @@ void ProgressChartView::ShowTip(const QXYSeries* series, const QPointF& point, b
                                             });
         if (found != m_data.Milestones.end()) {
             tip = ShortDateText(ToQDateTime(found->Moment).date()) + QStringLiteral(": ") +
-                  FromUtf8(found->Text);
+                  QString::fromStdString(found->Text);
         }
     } else if (name.startsWith(QLatin1String("Health"))) {
         const auto found = std::min_element(
@@ -524,7 +516,7 @@ void ProgressChartView::ShowTip(const QXYSeries* series, const QPointF& point, b
             });
         if (found != m_data.Health.end()) {
             tip = ShortDateText(ToQDateTime(found->Moment).date()) + QStringLiteral(": ") +
-                  FromUtf8(m_health.Titles[found->Item]);
+                  QString::fromStdString(m_health.Titles[found->Item]);
         }
     } else {
         tip = FiguresTip(point.x());
@@ -532,6 +524,12 @@ void ProgressChartView::ShowTip(const QXYSeries* series, const QPointF& point, b
     if (!tip.isEmpty()) {
         QToolTip::showText(QCursor::pos(), tip, m_mainView);
     }
+}
+
+void ProgressChartView::TellOnHover(QXYSeries* series) {
+    connect(series, &QXYSeries::hovered, this, [this, series](const QPointF& point, bool entered) {
+        ShowTip(series, point, entered);
+    });
 }
 
 void ProgressChartView::ShowWeekTip(const QPointF& point, bool entered) {

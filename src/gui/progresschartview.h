@@ -50,6 +50,8 @@ private:
     void ApplyColours();
     // The cravings' plot area under the main one, so that one week sits under the same dates.
     void AlignCravings();
+    // A hover on the series tells what is there (ShowTip).
+    void TellOnHover(QXYSeries* series);
     void ShowTip(const QXYSeries* series, const QPointF& point, bool entered);
     void ShowWeekTip(const QPointF& point, bool entered);
     // The key under the bars: the markers' signs and the bars' colours, and the highest week.

@@ -31,19 +31,15 @@ constexpr int kTileGap = 20;
 constexpr int kTileHeight = 124;
 constexpr int kSmallestFont = 14;
 
-QString FromUtf8(const std::string& text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The life regained in the largest unit that is not 0: days, else hours, else minutes.
 QString LifeFigure(const StatsContext& context, const Quitter& quitter, TDateTime now) {
     for (const char* mask : {"000000", "010000", "100000"}) {
         const std::string text = LifeText(context, quitter, now, mask);
         if (!text.empty()) {
-            return FromUtf8(text);
+            return QString::fromStdString(text);
         }
     }
-    return QLocale().toString(0) + QLatin1Char(' ') + FromUtf8(context.Words.Minutes);
+    return QLocale().toString(0) + QLatin1Char(' ') + QString::fromStdString(context.Words.Minutes);
 }
 
 QFont PixelFont(int pixels, bool bold) {
@@ -102,14 +98,14 @@ ShareCardFigures ShareCard::FiguresOf(const StatsContext& context, const Quitter
                                       TDateTime now) {
     ShareCardFigures figures;
     const QLocale locale;
-    figures.Name = FromUtf8(quitter.Name);
+    figures.Name = QString::fromStdString(quitter.Name);
     const QString quitDay =
         locale.toString(ToQDateTime(quitter.QuitDate).date(), QLocale::LongFormat);
     const bool quit = now >= quitter.QuitDate;
     figures.Since = quit ? tr("smoke-free since %1").arg(quitDay) : tr("quits on %1").arg(quitDay);
     const double days = quit ? now - quitter.QuitDate : 0;
     figures.Days = locale.toString(static_cast<qlonglong>(std::trunc(days)));
-    figures.Money = FromUtf8(FormatMoney(
+    figures.Money = QString::fromStdString(FormatMoney(
         quit ? MoneySavedAt(quitter, now, context.Settings.InterestRate) : 0, context.Regional));
     figures.Cigarettes =
         locale.toString(static_cast<qlonglong>(RoundHalfEven(days * quitter.CigPerDay)));
@@ -123,7 +119,8 @@ ShareCardFigures ShareCard::FiguresOf(const StatsContext& context, const Quitter
     });
     const HealthItemState& shown = reached != states.rend() ? *reached : states.front();
     figures.HealthLabel = reached != states.rend() ? tr("Already reached:") : tr("Coming next:");
-    figures.Health = FromUtf8(context.Health.Titles[HealthWords::IndexOf(*shown.Item)]);
+    figures.Health =
+        QString::fromStdString(context.Health.Titles[HealthWords::IndexOf(*shown.Item)]);
     return figures;
 }
 
@@ -208,7 +205,7 @@ std::string ShareCard::Png(const QImage& card) {
 QImage ShareCard::Picture(std::vector<std::string> files) {
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) {
-        QImageReader reader(FromUtf8(file));
+        QImageReader reader(QString::fromStdString(file));
         const QImage picture = reader.read();
         if (!picture.isNull()) {
             return picture;

@@ -2,30 +2,23 @@
 include(${CMAKE_CURRENT_LIST_DIR}/data/cli_check.cmake)
 
 set(data ${CMAKE_CURRENT_LIST_DIR}/data)
-set(card_check ${data}/card_check.cmake)
 set(cards ${CMAKE_CURRENT_BINARY_DIR}/cards)
 file(MAKE_DIRECTORY ${cards})
+set(at --at 2024-07-20T14:45:10)
 
-# card_check.cmake runs the program and checks that FILE is a PNG of 1200 x 630 with more in it
-# than one colour would need.
-function(ashtally_add_card_test name file)
-    add_test(NAME ${name}
-             COMMAND ${CMAKE_COMMAND} -DCLI=$<TARGET_FILE:ashtally-cli> -DCARD=${file}
-                     -P ${card_check} -- ${ARGN} --out ${file})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ASHTALLY_TEST_ENVIRONMENT}")
-endfunction()
-
-ashtally_add_card_test(cli_card_of_the_user ${cards}/ann.png
-    card --data-dir ${data}/quit --at 2024-07-20T14:45:10)
-# No display is needed, whatever DISPLAY says: the card is drawn offscreen.
-ashtally_add_card_test(cli_card_without_a_display ${cards}/first-start.png
-    card --data-dir ${data}/no-such-folder --at 2024-07-20T14:45:10)
-set_tests_properties(cli_card_without_a_display PROPERTIES
-    ENVIRONMENT "${ASHTALLY_TEST_ENVIRONMENT};DISPLAY=:97;QT_QPA_PLATFORM=xcb")
-ashtally_add_card_test(cli_card_in_greek ${cards}/ann-el.png
-    card --data-dir ${data}/quit --at 2024-07-20T14:45:10)
-set_tests_properties(cli_card_in_greek PROPERTIES
-    ENVIRONMENT "${ASHTALLY_TEST_ENVIRONMENT};LC_ALL=el_GR.UTF-8;LANG=el_GR.UTF-8")
+# Nothing printed; the card, 1200 x 630, in the file.
+ashtally_add_cli_test(cli_card_of_the_user
+    CARD ${cards}/ann.png
+    ARGS card --data-dir ${data}/quit ${at} --out ${cards}/ann.png)
+# No display is needed, whatever the environment names: the card is drawn offscreen.
+ashtally_add_cli_test(cli_card_without_a_display
+    CARD ${cards}/first-start.png
+    ENV DISPLAY=:97 QT_QPA_PLATFORM=xcb
+    ARGS card --data-dir ${data}/no-such-folder ${at} --out ${cards}/first-start.png)
+ashtally_add_cli_test(cli_card_in_greek
+    CARD ${cards}/ann-el.png
+    ENV LC_ALL=el_GR.UTF-8 LANG=el_GR.UTF-8
+    ARGS card --data-dir ${data}/quit ${at} --out ${cards}/ann-el.png)
 
 ashtally_add_cli_test(cli_card_needs_a_file
     ARGS card --data-dir ${data}/quit

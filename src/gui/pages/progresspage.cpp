@@ -20,7 +20,7 @@
 #include "gui/programobjects.h"
 #include "gui/progresschartview.h"
 #include "gui/progresstablemodel.h"
-#include "gui/quittersmodel.h"
+#include "gui/quitterselector.h"
 #include "gui/sharecarddialog.h"
 #include "stats/milestonerules.h"
 #include "util/fileio.h"
@@ -106,26 +106,16 @@ ProgressPage::ProgressPage(MainContext& context, QWidget* parent)
 }
 
 void ProgressPage::Enter() {
-    FillSelector();
+    FillQuitterSelector(*cbProgressBuddy, m_context.Quitters);
     Refresh();
 }
 
-void ProgressPage::FillSelector() {
-    // The rows, not the records, so that the selector never holds on to a removed quitter.
-    const QSignalBlocker blocker(cbProgressBuddy);
-    cbProgressBuddy->clear();
-    for (int row = 0; row < m_context.Quitters.Count(); ++row) {
-        cbProgressBuddy->addItem(QString::fromStdString(m_context.Quitters.At(row).Name), row);
-    }
-    cbProgressBuddy->setCurrentIndex(0);
-}
-
 void ProgressPage::Refresh() {
-    const int row = cbProgressBuddy->currentData().toInt();
-    if (!IsShown() || cbProgressBuddy->currentIndex() < 0 || row >= m_context.Quitters.Count()) {
+    const Quitter* chosen = ChosenQuitter(*cbProgressBuddy, m_context.Quitters);
+    if (!IsShown() || chosen == nullptr) {
         return;
     }
-    const Quitter& quitter = m_context.Quitters.At(row);
+    const Quitter& quitter = *chosen;
     StatsContext& stats = m_context.Stats();
     ProgressChartInput input;
     input.Who = &quitter;
@@ -199,11 +189,11 @@ void ProgressPage::ButtonSavePictureClick() {
 }
 
 void ProgressPage::ButtonShareCardClick() {
-    const int row = cbProgressBuddy->currentData().toInt();
-    if (cbProgressBuddy->currentIndex() < 0 || row >= m_context.Quitters.Count()) {
+    const Quitter* quitter = ChosenQuitter(*cbProgressBuddy, m_context.Quitters);
+    if (quitter == nullptr) {
         return;
     }
-    ShareCardDialog dialog(ProgramShareCard(m_context, m_context.Quitters.At(row)), this);
+    ShareCardDialog dialog(ProgramShareCard(m_context, *quitter), this);
     dialog.exec();
 }
 

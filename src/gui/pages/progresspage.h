@@ -46,7 +46,6 @@ public:
     void ButtonShareCardClick();
 
 private:
-    void FillSelector();
     void ShowAsTable(bool table);
 
     MainContext& m_context;
