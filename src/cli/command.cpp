@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/systemclock.h"
+#include "util/datetime.h"
 #include "util/errors.h"
 
 namespace ashtally::cli {
@@ -157,57 +158,9 @@ const std::vector<Command>& Commands() {
     return Registry();
 }
 
-TDateTime ParseMoment(const std::string& text) {
-    return ParseIsoMoment(text);
-}
-
-// The whole part of a moment is its day and the fraction its time of day, whatever the sign.
-std::string MomentText(TDateTime moment) {
-    double day = std::trunc(moment);
-    auto seconds = static_cast<long>(std::round(std::fabs(moment - day) * 86400));
-    // A time of day that rounds up to midnight belongs to the next day, except on the calendar's
-    // last day, which has none after it: its last half second stays its last second.
-    static const TDateTime lastDay = EncodeDate(9999, 12, 31);
-    if (seconds == 86400 && day >= lastDay) {
-        seconds = 86399;
-    } else if (seconds == 86400) {
-        day += 1;
-        seconds = 0;
-    }
-    const DateTimeParts date = DecodeDateTime(day);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02ld:%02ld:%02ld", date.Year, date.Month,
-                  date.Day, seconds / 3600, seconds / 60 % 60, seconds % 60);
-    return text;
-}
-
-std::string Escaped(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '\t':
-            result += "\\t";
-            break;
-        case '\r':
-            result += "\\r";
-            break;
-        case '\n':
-            result += "\\n";
-            break;
-        case '\\':
-            result += "\\\\";
-            break;
-        default:
-            result += c;
-        }
-    }
-    return result;
-}
-
 std::unique_ptr<Clock> ClockFrom(const Arguments& arguments) {
     if (const std::string* at = arguments.Value("--at")) {
-        return std::make_unique<FixedClock>(ParseMoment(*at));
+        return std::make_unique<FixedClock>(ParseIsoMoment(*at));
     }
     return std::make_unique<SystemClock>();
 }

@@ -111,18 +111,6 @@ bool RegisterCommand(Command command);
 // Every registered subcommand, in --help order.
 const std::vector<Command>& Commands();
 
-// A moment as the subcommands take it: local wall-clock time "YYYY-MM-DDTHH:MM:SS". Anything
-// else raises EConvertError.
-TDateTime ParseMoment(const std::string& text);
-
-// A moment as the subcommands print it: local YYYY-MM-DDTHH:MM:SS, rounded to the nearest
-// second. A moment outside the calendar raises EConvertError.
-std::string MomentText(TDateTime moment);
-
-// A text as a field of a tab-separated line: a tab written "\t", a carriage return "\r", a
-// line feed "\n" and a backslash "\\", so that a row stays on one line and its fields apart.
-std::string Escaped(std::string_view text);
-
 // The clock of a run: standing still at the moment of --at when given, else the system's.
 std::unique_ptr<Clock> ClockFrom(const Arguments& arguments);
 

@@ -10,6 +10,7 @@
 #include "stats/optionsettings.h"
 #include "stats/statistics.h"
 #include "stats/templates.h"
+#include "util/datetime.h"
 #include "util/errors.h"
 #include "util/money.h"
 #include "util/numconv.h"
@@ -52,7 +53,7 @@ int RunExpand(const Arguments& arguments, std::ostream& out, std::ostream& /*err
 
     Quitter quitter = NewQuitterRecord(strings.Get(sUser), now);
     if (const std::string* value = option("--quit")) {
-        quitter.QuitDate = ParseMoment(*value);
+        quitter.QuitDate = ParseIsoMoment(*value);
     }
     if (const std::string* value = option("--name")) {
         quitter.Name = *value;

@@ -4,6 +4,8 @@
 
 #include "cli/datafolder.h"
 #include "stats/health.h"
+#include "util/datetime.h"
+#include "util/textutils.h"
 
 namespace ashtally::cli {
 
@@ -23,7 +25,7 @@ const char* StageText(HealthStage stage) {
 
 // A moment past the end of the calendar has no date to print.
 std::string MomentOrDash(const std::optional<TDateTime>& moment) {
-    return moment ? MomentText(*moment) : "-";
+    return moment ? IsoMomentText(*moment) : "-";
 }
 
 // Prints the items of the body's recovery for the quitter at the moment, in time order, one a
@@ -43,9 +45,9 @@ int RunHealth(const Arguments& arguments, std::ostream& out, std::ostream& err) 
         text += '\t';
         text += MomentOrDash(state.Latest);
         text += '\t';
-        text += Escaped(words.Titles[HealthWords::IndexOf(*state.Item)]);
+        text += EscapeToOneLine(words.Titles[HealthWords::IndexOf(*state.Item)]);
         text += '\t';
-        text += Escaped(words.SourceNamesOf(*state.Item));
+        text += EscapeToOneLine(words.SourceNamesOf(*state.Item));
         text += '\n';
     }
     out << text;

@@ -4,6 +4,7 @@
 
 #include "cli/datafolder.h"
 #include "stats/progressseries.h"
+#include "util/datetime.h"
 #include "util/numconv.h"
 
 namespace ashtally::cli {
@@ -42,10 +43,10 @@ int RunSeries(const Arguments& arguments, std::ostream& out, std::ostream& err) 
     const std::string* step = arguments.Value("--step");
     std::string text = "moment,money_saved,cigarettes_not_smoked,life_regained_minutes\n";
     ForEachProgressPoint(
-        quitter, folder.Stats.Settings, from != nullptr ? ParseMoment(*from) : quitter.QuitDate,
-        to != nullptr ? ParseMoment(*to) : folder.Now,
+        quitter, folder.Stats.Settings, from != nullptr ? ParseIsoMoment(*from) : quitter.QuitDate,
+        to != nullptr ? ParseIsoMoment(*to) : folder.Now,
         step != nullptr ? *StepFromKey(*step) : SeriesStep::Day, [&](const ProgressPoint& point) {
-            text += MomentText(point.Moment);
+            text += IsoMomentText(point.Moment);
             text += ',';
             text += PlainMoney(point.MoneySaved);
             text += ',';

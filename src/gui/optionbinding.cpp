@@ -95,6 +95,19 @@ OptionValue ReadControl(QWidget* control, ControlKind kind) {
     return {};
 }
 
+// Shows a number in a spin box through set, unless it lies outside the box's range (false) or
+// the box shows it already.
+template <class SpinBox, class Set>
+bool ShowInRange(const SpinBox* box, double number, const Set& set) {
+    if (number < box->minimum() || number > box->maximum()) {
+        return false;
+    }
+    if (static_cast<double>(box->value()) != number) {
+        set(number);
+    }
+    return true;
+}
+
 // Writes a tagged value into the control; false where it does not convert. A control whose
 // shown value already equals the new one is left alone, so it raises no change notification.
 bool WriteControl(QWidget* control, ControlKind kind, const OptionValue& value,
@@ -117,23 +130,11 @@ bool WriteControl(QWidget* control, ControlKind kind, const OptionValue& value,
             return false;
         }
         if (auto* spin = qobject_cast<QSpinBox*>(control)) {
-            const double rounded = std::nearbyint(*number);
-            if (rounded < spin->minimum() || rounded > spin->maximum()) {
-                return false;
-            }
-            if (spin->value() != static_cast<int>(rounded)) {
-                spin->setValue(static_cast<int>(rounded));
-            }
-            return true;
+            return ShowInRange(spin, std::nearbyint(*number),
+                               [spin](double shown) { spin->setValue(static_cast<int>(shown)); });
         }
         auto* spin = qobject_cast<QDoubleSpinBox*>(control);
-        if (*number < spin->minimum() || *number > spin->maximum()) {
-            return false;
-        }
-        if (spin->value() != *number) {
-            spin->setValue(*number);
-        }
-        return true;
+        return ShowInRange(spin, *number, [spin](double shown) { spin->setValue(shown); });
     }
     case ControlKind::CurrencyEdit: {
         const auto money = ValueToMoney(value, decimalSeparator);
@@ -141,14 +142,8 @@ bool WriteControl(QWidget* control, ControlKind kind, const OptionValue& value,
             return false;
         }
         auto* edit = qobject_cast<CurrencyEdit*>(control);
-        const double amount = MoneyToDouble(*money);
-        if (amount < edit->minimum() || amount > edit->maximum()) {
-            return false;
-        }
-        if (edit->Money() != *money) {
-            edit->SetMoney(*money);
-        }
-        return true;
+        return ShowInRange(edit, MoneyToDouble(*money),
+                           [edit, &money](double) { edit->SetMoney(*money); });
     }
     case ControlKind::LineEdit: {
         const auto text = ValueToText(value, decimalSeparator);

@@ -207,12 +207,16 @@ struct DayAndSecond {
 };
 
 // The whole part of a moment is its day and the fraction its time of day, whatever the sign;
-// a time of day that rounds up to midnight belongs to the next day.
+// a time of day that rounds up to midnight belongs to the next day, except on the calendar's
+// last day, which has none after it: its last half second stays its last second.
 DayAndSecond SplitToSecond(TDateTime moment) {
     DecodeDateTime(moment); // refuses a moment outside the calendar
     DayAndSecond split{std::trunc(moment), static_cast<long>(std::round(
                                                std::fabs(moment - std::trunc(moment)) * 86400))};
-    if (split.Second == 86400) {
+    static const TDateTime lastDay = EncodeDate(9999, 12, 31);
+    if (split.Second == 86400 && split.Day >= lastDay) {
+        split.Second = 86399;
+    } else if (split.Second == 86400) {
         split.Day += 1;
         split.Second = 0;
     }

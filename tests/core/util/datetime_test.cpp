@@ -231,6 +231,9 @@ TEST(DateTime, MomentsAsIsoTextToTheSecond) {
         {EncodeDateTime(Parts(2026, 12, 31, 23, 59, 59, 800)), "2027-01-01T00:00:00",
          EncodeDate(2027, 1, 1)},
         {EncodeDate(1, 1, 1), "0001-01-01T00:00:00", EncodeDate(1, 1, 1)},
+        // The calendar's last day has no midnight after it.
+        {EncodeDateTime(Parts(9999, 12, 31, 23, 59, 59, 600)), "9999-12-31T23:59:59",
+         EncodeDateTime(Parts(9999, 12, 31, 23, 59, 59))},
         {-1.25, "1899-12-29T06:00:00", -1.25},
     };
     for (const Case& c : cases) {
