@@ -48,7 +48,11 @@ std::vector<TDateTime> MonthMoments(TDateTime from, TDateTime to, std::int64_t e
 
 std::vector<TDateTime> DayMoments(TDateTime start, TDateTime from, TDateTime to, double every) {
     std::vector<TDateTime> moments;
-    for (TDateTime moment = start; moment <= to; moment += every) {
+    for (std::int64_t step = 0;; ++step) {
+        const TDateTime moment = start + static_cast<double>(step) * every;
+        if (moment > to) {
+            break;
+        }
         if (moment >= from) {
             moments.push_back(moment);
         }
@@ -60,7 +64,9 @@ std::vector<TDateTime> DayMoments(TDateTime start, TDateTime from, TDateTime to,
 
 std::vector<double> ValueTicks(double low, double high, int maxTicks) {
     maxTicks = std::max(maxTicks, 1);
-    if (!(high > low)) {
+    // A range beyond the doubles (or no range) gets one step from its low end: the ticks then
+    // stay finite and few whatever the values.
+    if (!(high > low) || !std::isfinite(high - low)) {
         return {low, low + 1};
     }
     const double rough = (high - low) / maxTicks;
@@ -72,11 +78,11 @@ std::vector<double> ValueTicks(double low, double high, int maxTicks) {
             break;
         }
     }
-    const double first = std::floor(low / step);
-    const double last = std::ceil(high / step - 1e-9);
+    const auto first = static_cast<std::int64_t>(std::floor(low / step));
+    const auto last = static_cast<std::int64_t>(std::ceil(high / step - 1e-9));
     std::vector<double> ticks;
-    for (double i = first; i <= last; ++i) {
-        ticks.push_back(i * step);
+    for (std::int64_t i = first; i <= last; ++i) {
+        ticks.push_back(static_cast<double>(i) * step);
     }
     return ticks;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "formula/formulaparser.h"
@@ -202,6 +204,15 @@ TEST(ChartScaleTest, RoundValuesCoverTheRange) {
     EXPECT_EQ(ValueTicks(5, 37, 4), (std::vector<double>{0, 10, 20, 30, 40}));
     EXPECT_EQ(ValueTicks(0, 0, 5), (std::vector<double>{0, 1}));
     EXPECT_EQ(ValueTicks(0, 10, 5), (std::vector<double>{0, 2, 4, 6, 8, 10}));
+    // Values no chart should get still give a few finite ticks, never an endless or NaN scale.
+    for (const auto& [low, high] : std::vector<std::pair<double, double>>{
+             {-1e308, 1e308}, {0, HUGE_VAL}, {-HUGE_VAL, 0}, {0, std::nan("")}, {1e300, 2e300}}) {
+        const std::vector<double> ticks = ValueTicks(low, high, 5);
+        EXPECT_LE(ticks.size(), 12U) << low << " " << high;
+        for (const double tick : ticks) {
+            EXPECT_FALSE(std::isnan(tick)) << low << " " << high;
+        }
+    }
 }
 
 TEST(ChartScaleTest, DatesAtTheStartOfTheirUnit) {
