@@ -116,6 +116,41 @@
     </message>
 </context>
 <context>
+    <name>ShareCard</name>
+    <message>
+        <source>smoke-free since %1</source>
+        <translation>χωρίς τσιγάρο από %1</translation>
+    </message>
+    <message>
+        <source>quits on %1</source>
+        <translation>ημέρα διακοπής: %1</translation>
+    </message>
+    <message>
+        <source>Already reached:</source>
+        <translation>Έχει ήδη επιτευχθεί:</translation>
+    </message>
+    <message>
+        <source>Coming next:</source>
+        <translation>Έρχεται σύντομα:</translation>
+    </message>
+    <message>
+        <source>days smoke-free</source>
+        <translation>ημέρες χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>money saved</source>
+        <translation>εξοικονομημένα χρήματα</translation>
+    </message>
+    <message>
+        <source>cigarettes not smoked</source>
+        <translation>τσιγάρα που δεν καπνίστηκαν</translation>
+    </message>
+    <message>
+        <source>of life regained</source>
+        <translation>κερδισμένης ζωής</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>&lt;DiffInHours&gt; hours nicotine free|Way to go! You just need another &lt;72-DiffInHours&gt; hours for your physical addiction to end!</source>
@@ -557,6 +592,14 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>&amp;Prepare selected email</source>
         <translation>&amp;Προετοιμασία e-mail</translation>
+    </message>
+    <message>
+        <source>Attach the share &amp;card</source>
+        <translation>Επισύναψη της &amp;κάρτας προόδου</translation>
+    </message>
+    <message>
+        <source>Attach a picture of the quitter&apos;s figures instead of a random picture</source>
+        <translation>Επισύναψη μιας εικόνας με τα στοιχεία του φίλου αντί για μια τυχαία εικόνα</translation>
     </message>
 </context>
 <context>
@@ -1018,6 +1061,135 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::ProgressChartView</name>
+    <message>
+        <source>Progress chart</source>
+        <translation>Διάγραμμα προόδου</translation>
+    </message>
+    <message>
+        <source>Cravings a week</source>
+        <translation>Λιγούρες την εβδομάδα</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Χρήματα</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Τσιγάρα</translation>
+    </message>
+    <message>
+        <source>Life regained (days)</source>
+        <translation>Ζωή (ημέρες)</translation>
+    </message>
+    <message>
+        <source>Milestones</source>
+        <translation>Γιορτές</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Ανάρρωση</translation>
+    </message>
+    <message>
+        <source>%1 milestones %2 recovery, filled once reached. Cravings a week (at most %3): %4 beaten %5 smoked</source>
+        <translation>%1 γιορτές %2 ανάρρωση, γεμάτη όταν επιτευχθεί. Λιγούρες την εβδομάδα (έως %3): %4 ξεπεράστηκαν %5 με τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1: %2 saved, %3 cigarettes not smoked, %4 days of life regained</source>
+        <translation>%1: %2 εξοικονομήθηκαν, %3 τσιγάρα δεν καπνίστηκαν, %4 ημέρες ζωής κερδήθηκαν</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 beaten, %3 smoked</source>
+        <translation>Εβδομάδα από %1: %2 ξεπεράστηκαν, %3 με τσιγάρο</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::ProgressPage</name>
+    <message>
+        <source>Progress &amp;of:</source>
+        <translation>Πρόοδος &amp;του:</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Διάστημα:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Μήνας</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Έτος</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Όλα</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Επόμενο έτος</translation>
+    </message>
+    <message>
+        <source>Progress as a table</source>
+        <translation>Η πρόοδος σε πίνακα</translation>
+    </message>
+    <message>
+        <source>Show as &amp;table</source>
+        <translation>Ως &amp;πίνακας</translation>
+    </message>
+    <message>
+        <source>Save as &amp;picture…</source>
+        <translation>&amp;Αποθήκευση εικόνας…</translation>
+    </message>
+    <message>
+        <source>Share &amp;card…</source>
+        <translation>&amp;Κάρτα…</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Πρόοδος</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Εικόνα PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Σχέδιο SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Αποθήκευση ως εικόνα</translation>
+    </message>
+    <message>
+        <source>progress.png</source>
+        <translation>proodos.png</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::ProgressTableModel</name>
+    <message>
+        <source>%1 (ahead)</source>
+        <translation>%1 (στο μέλλον)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Εξοικονομημένα χρήματα</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Τσιγάρα που δεν καπνίστηκαν</translation>
+    </message>
+    <message>
+        <source>Life regained (days)</source>
+        <translation>Κερδισμένη ζωή (ημέρες)</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::QuitReasonsPage</name>
     <message>
         <source>&amp;Why I have quit smoking:</source>
@@ -1060,6 +1232,33 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Quit date</source>
         <translation>Ημέρα κοψίματος</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::ShareCardDialog</name>
+    <message>
+        <source>Share card</source>
+        <translation>Κάρτα προόδου</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Αποθήκευση…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to clipboard</source>
+        <translation>Α&amp;ντιγραφή στο πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Save the share card</source>
+        <translation>Αποθήκευση της κάρτας προόδου</translation>
+    </message>
+    <message>
+        <source>share-card.png</source>
+        <translation>karta-proodou.png</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Εικόνα PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -1119,6 +1318,10 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Pages</source>
         <translation>Σελίδες</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Πρόοδος</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,7 @@
 #include "gui/pages/milestoneoptionspage.h"
 #include "gui/pages/milestonespage.h"
 #include "gui/pages/programoptionspage.h"
+#include "gui/pages/progresspage.h"
 #include "gui/pages/quitreasonspage.h"
 #include "gui/pages/todaypage.h"
 #include "gui/programobjects.h"
@@ -144,10 +145,11 @@ void TMainForm::BuildWindow() {
     QuitReasons = new QuitReasonsPage;
     Health = new HealthPage(context);
     JournalBook = new JournalPage(context);
+    Progress = new ProgressPage(context);
     // In the order of the page numbers.
     for (QWidget* page :
          std::initializer_list<QWidget*>{Today, Milestones, Email, Links, Buddies, MilSetup, Setup,
-                                         About, QuitReasons, Health, JournalBook}) {
+                                         About, QuitReasons, Health, JournalBook, Progress}) {
         Notebook->addWidget(page);
     }
 

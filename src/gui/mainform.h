@@ -29,6 +29,7 @@ class MilestoneOptionsPage;
 class MilestonesPage;
 class ProgramObjects;
 class ProgramOptionsPage;
+class ProgressPage;
 class QuitReasonsPage;
 class QuittersModel;
 class SideBar;
@@ -57,6 +58,7 @@ public:
         PageQuitReasons = 8,
         PageHealth = 9,
         PageJournal = 10,
+        PageProgress = 11,
     };
 
     // Creates the window; FormCreate runs here.
@@ -168,6 +170,7 @@ private:
     QuitReasonsPage* QuitReasons;
     HealthPage* Health;
     JournalPage* JournalBook;
+    ProgressPage* Progress;
     TrayController* Tray;
     Announcer* Announce;
     // A window of its own, so that it comes up while the main window is hidden.

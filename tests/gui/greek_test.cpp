@@ -149,7 +149,7 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
     const SideBar& side = Side();
     const std::vector<std::pair<QString, QStringList>> groups{
         {"Πληροφορίες",
-         {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις", "Υγεία", "Ημερολόγιο"}},
+         {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις", "Υγεία", "Ημερολόγιο", "Πρόοδος"}},
         {"Επιλογές",
          {"Εγώ", "Οι φίλοι μου", "Επιλογές προγράμματος", "Επιλογές γιορτών", "Πληροφορίες"}},
     };
