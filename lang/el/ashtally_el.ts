@@ -116,6 +116,41 @@
     </message>
 </context>
 <context>
+    <name>ShareCard</name>
+    <message>
+        <source>smoke-free since %1</source>
+        <translation>χωρίς τσιγάρο από %1</translation>
+    </message>
+    <message>
+        <source>quits on %1</source>
+        <translation>ημέρα διακοπής: %1</translation>
+    </message>
+    <message>
+        <source>Already reached:</source>
+        <translation>Έχει ήδη επιτευχθεί:</translation>
+    </message>
+    <message>
+        <source>Coming next:</source>
+        <translation>Έρχεται σύντομα:</translation>
+    </message>
+    <message>
+        <source>days smoke-free</source>
+        <translation>ημέρες χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>money saved</source>
+        <translation>εξοικονομημένα χρήματα</translation>
+    </message>
+    <message>
+        <source>cigarettes not smoked</source>
+        <translation>τσιγάρα που δεν καπνίστηκαν</translation>
+    </message>
+    <message>
+        <source>of life regained</source>
+        <translation>κερδισμένης ζωής</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>&lt;DiffInHours&gt; hours nicotine free|Way to go! You just need another &lt;72-DiffInHours&gt; hours for your physical addiction to end!</source>
@@ -399,14 +434,6 @@ I&apos;ve saved &lt;lifetext&gt; of my life.<byte value="xd"/>
 <context>
     <name>ashtally::AboutPage</name>
     <message>
-        <source>Programming:</source>
-        <translation>Προγραμματισμός:</translation>
-    </message>
-    <message>
-        <source>English translation:</source>
-        <translation>Ελληνική έκδοση:</translation>
-    </message>
-    <message>
         <source>The Ashtally developers</source>
         <translation>Οι δημιουργοί του Ashtally</translation>
     </message>
@@ -431,12 +458,24 @@ The quit-smoking resources this program links to had no part in making it; they 
 Οι πηγές βοήθειας για τη διακοπή του καπνίσματος στις οποίες παραπέμπει το πρόγραμμα δεν πήραν μέρος στη δημιουργία του· αναφέρονται επειδή η βοήθειά τους έχει σημάνει πολλά για πολλούς ανθρώπους που έκοψαν το τσιγάρο.</translation>
     </message>
     <message>
-        <source>Licence:</source>
-        <translation>Άδεια χρήσης:</translation>
-    </message>
-    <message>
         <source>GNU General Public License, version 3 or later</source>
         <translation>Γενική Άδεια Δημόσιας Χρήσης GNU, έκδοση 3 ή νεότερη</translation>
+    </message>
+    <message>
+        <source>&amp;Programming:</source>
+        <translation>&amp;Προγραμματισμός:</translation>
+    </message>
+    <message>
+        <source>&amp;English translation:</source>
+        <translation>&amp;Ελληνική έκδοση:</translation>
+    </message>
+    <message>
+        <source>&amp;Licence:</source>
+        <translation>Ά&amp;δεια χρήσης:</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Αποποίηση ευθύνης</translation>
     </message>
 </context>
 <context>
@@ -449,40 +488,48 @@ The quit-smoking resources this program links to had no part in making it; they 
 <context>
     <name>ashtally::BuddiesPage</name>
     <message>
-        <source>Name:</source>
-        <translation>Όνομα (γενική κλίση):</translation>
+        <source>&amp;Name:</source>
+        <translation>Ό&amp;νομα (γενική κλίση):</translation>
     </message>
     <message>
-        <source>Quit date:</source>
-        <translation>Ημέρα κοψίματος:</translation>
+        <source>&amp;Quit date:</source>
+        <translation>Ημέρα &amp;κοψίματος:</translation>
     </message>
     <message>
-        <source>Cigarettes smoked each day:</source>
-        <translation>Τσιγάρα που κάπνιζε την ημέρα:</translation>
+        <source>Cigarettes smoked &amp;each day:</source>
+        <translation>Τσιγάρα που κάπνιζε την &amp;ημέρα:</translation>
     </message>
     <message>
-        <source>Cigarettes per pack:</source>
-        <translation>Τσιγάρα ανά πακέτο:</translation>
+        <source>Cigarettes &amp;per pack:</source>
+        <translation>Τσιγάρα ανά &amp;πακέτο:</translation>
     </message>
     <message>
-        <source>Cost of each pack:</source>
-        <translation>Τιμή πακέτου:</translation>
+        <source>C&amp;ost of each pack:</source>
+        <translation>&amp;Τιμή πακέτου:</translation>
     </message>
     <message>
-        <source>E-mail:</source>
-        <translation>E-mail:</translation>
+        <source>E-&amp;mail:</source>
+        <translation>E-&amp;mail:</translation>
     </message>
     <message>
-        <source>Add quit buddy</source>
-        <translation>Νέος φίλος/η</translation>
+        <source>Quit time</source>
+        <translation>Ώρα κοψίματος</translation>
     </message>
     <message>
-        <source>Remove from list</source>
-        <translation>Αφαίρεση από λίστα</translation>
+        <source>Quitters</source>
+        <translation>Άτομα</translation>
     </message>
     <message>
-        <source>I smoked again — start a new attempt</source>
-        <translation>Ξανακάπνισα — νέα προσπάθεια</translation>
+        <source>I smoked again — start a new a&amp;ttempt</source>
+        <translation>&amp;Ξανακάπνισα — νέα προσπάθεια</translation>
+    </message>
+    <message>
+        <source>&amp;Add quit buddy</source>
+        <translation>Νέος &amp;φίλος/η</translation>
+    </message>
+    <message>
+        <source>&amp;Remove from list</source>
+        <translation>&amp;Αφαίρεση από λίστα</translation>
     </message>
 </context>
 <context>
@@ -504,47 +551,55 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Τι βοήθησε, πού ήσουν, πώς ένιωσες (αν θέλεις)</translation>
     </message>
     <message>
-        <source>How strong:</source>
-        <translation>Πόσο δυνατή:</translation>
-    </message>
-    <message>
-        <source>What set it off:</source>
-        <translation>Τι την προκάλεσε:</translation>
-    </message>
-    <message>
-        <source>Note:</source>
-        <translation>Σημείωση:</translation>
-    </message>
-    <message>
-        <source>Cigarettes, if you smoked:</source>
-        <translation>Τσιγάρα, αν κάπνισες:</translation>
-    </message>
-    <message>
-        <source>I resisted</source>
-        <translation>Άντεξα</translation>
-    </message>
-    <message>
-        <source>I smoked</source>
-        <translation>Κάπνισα</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Άκυρο</translation>
-    </message>
-    <message>
         <source>A craving of %1</source>
         <translation>Λιγούρα — %1</translation>
+    </message>
+    <message>
+        <source>How &amp;strong:</source>
+        <translation>Πόσο &amp;δυνατή:</translation>
+    </message>
+    <message>
+        <source>What set it &amp;off:</source>
+        <translation>Τι την &amp;προκάλεσε:</translation>
+    </message>
+    <message>
+        <source>&amp;Note:</source>
+        <translation>&amp;Σημείωση:</translation>
+    </message>
+    <message>
+        <source>&amp;Cigarettes, if you smoked:</source>
+        <translation>&amp;Τσιγάρα, αν κάπνισες:</translation>
+    </message>
+    <message>
+        <source>I &amp;resisted</source>
+        <translation>Ά&amp;ντεξα</translation>
+    </message>
+    <message>
+        <source>I s&amp;moked</source>
+        <translation>&amp;Κάπνισα</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>Άκυ&amp;ρο</translation>
     </message>
 </context>
 <context>
     <name>ashtally::EmailPage</name>
     <message>
-        <source>Milestones to celebrate today:</source>
-        <translation>Γιορτές φίλων σήμερα</translation>
+        <source>&amp;Milestones to celebrate today:</source>
+        <translation>&amp;Γιορτές φίλων σήμερα</translation>
     </message>
     <message>
-        <source>Prepare selected email</source>
-        <translation>Προετοιμασία e-mail</translation>
+        <source>&amp;Prepare selected email</source>
+        <translation>&amp;Προετοιμασία e-mail</translation>
+    </message>
+    <message>
+        <source>Attach the share &amp;card</source>
+        <translation>Επισύναψη της &amp;κάρτας προόδου</translation>
+    </message>
+    <message>
+        <source>Attach a picture of the quitter&apos;s figures instead of a random picture</source>
+        <translation>Επισύναψη μιας εικόνας με τα στοιχεία του φίλου αντί για μια τυχαία εικόνα</translation>
     </message>
 </context>
 <context>
@@ -755,14 +810,6 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Προσπάθειες</translation>
     </message>
     <message>
-        <source>Journal of:</source>
-        <translation>Ημερολόγιο:</translation>
-    </message>
-    <message>
-        <source>Show:</source>
-        <translation>Εμφάνιση:</translation>
-    </message>
-    <message>
         <source>Figures</source>
         <translation>Στοιχεία</translation>
     </message>
@@ -771,24 +818,8 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Κυριότερες αφορμές</translation>
     </message>
     <message>
-        <source>Edit…</source>
-        <translation>Επεξεργασία…</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Διαγραφή</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Αναίρεση</translation>
-    </message>
-    <message>
         <source>Takes back the last change to the journal</source>
         <translation>Αναιρεί την τελευταία αλλαγή στο ημερολόγιο</translation>
-    </message>
-    <message>
-        <source>Log a craving…</source>
-        <translation>Καταγραφή λιγούρας…</translation>
     </message>
     <message>
         <source>Cravings beaten this week: %1 of %2</source>
@@ -833,6 +864,34 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Longest: none yet</source>
         <translation>Ρεκόρ: κανένα ακόμα</translation>
+    </message>
+    <message>
+        <source>&amp;Journal of:</source>
+        <translation>&amp;Ημερολόγιο:</translation>
+    </message>
+    <message>
+        <source>S&amp;how:</source>
+        <translation>Εμ&amp;φάνιση:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit…</source>
+        <translation>&amp;Επεξεργασία…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Διαγραφή</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Αναίρεση</translation>
+    </message>
+    <message>
+        <source>&amp;Log a craving…</source>
+        <translation>&amp;Καταγραφή λιγούρας…</translation>
+    </message>
+    <message>
+        <source>Journal entries</source>
+        <translation>Καταχωρίσεις ημερολογίου</translation>
     </message>
 </context>
 <context>
@@ -885,52 +944,56 @@ The quit-smoking resources this program links to had no part in making it; they 
 <context>
     <name>ashtally::MilestoneOptionsPage</name>
     <message>
-        <source>First 72 hours not smoked</source>
-        <translation>Πρώτες 72 ώρες:</translation>
-    </message>
-    <message>
-        <source>Cigarettes not smoked, every:</source>
-        <translation>Τσιγάρα που αποφεύχθηκαν, ανά:</translation>
-    </message>
-    <message>
-        <source>Money saved, each:</source>
-        <translation>Χρήματα που δεν ξοδέψαμε, ανα:</translation>
-    </message>
-    <message>
-        <source>interest rate %</source>
-        <translation>επιτόκιο %</translation>
-    </message>
-    <message>
-        <source>Life saved, every:</source>
-        <translation>Ζωή κερδισμένη, ανά:</translation>
-    </message>
-    <message>
         <source>days</source>
         <translation>ημέρες</translation>
     </message>
     <message>
-        <source>Min/cig not smoked:</source>
-        <translation>Λεπτά κέρδος/τσιγ.:</translation>
+        <source>&amp;First 72 hours not smoked</source>
+        <translation>&amp;Πρώτες 72 ώρες:</translation>
     </message>
     <message>
-        <source>Days quit, every:</source>
-        <translation>Ανά ημέρες χωρίς τσιγάρο:</translation>
+        <source>&amp;Cigarettes not smoked, every:</source>
+        <translation>&amp;Τσιγάρα που αποφεύχθηκαν, ανά:</translation>
     </message>
     <message>
-        <source>Months quit, every:</source>
-        <translation>Ανά μήνες χωρίς τσιγάρο:</translation>
+        <source>&amp;Money saved, each:</source>
+        <translation>&amp;Χρήματα που δεν ξοδέψαμε, ανα:</translation>
     </message>
     <message>
-        <source>Annual quit date</source>
-        <translation>Ανά έτος:</translation>
+        <source>&amp;interest rate %</source>
+        <translation>επιτό&amp;κιο %</translation>
     </message>
     <message>
-        <source>Set Defaults</source>
-        <translation>Χρησιμοποίηση προεπιλογών</translation>
+        <source>&amp;Life saved, every:</source>
+        <translation>&amp;Ζωή κερδισμένη, ανά:</translation>
     </message>
     <message>
-        <source>Health milestones</source>
-        <translation>Γιορτές υγείας</translation>
+        <source>Min/cig not smo&amp;ked:</source>
+        <translation>&amp;Λεπτά κέρδος/τσιγ.:</translation>
+    </message>
+    <message>
+        <source>&amp;Days quit, every:</source>
+        <translation>Ανά &amp;ημέρες χωρίς τσιγάρο:</translation>
+    </message>
+    <message>
+        <source>Mo&amp;nths quit, every:</source>
+        <translation>Ανά &amp;μήνες χωρίς τσιγάρο:</translation>
+    </message>
+    <message>
+        <source>&amp;Annual quit date</source>
+        <translation>&amp;Ανά έτος:</translation>
+    </message>
+    <message>
+        <source>&amp;Health milestones</source>
+        <translation>Γιορτές &amp;υγείας</translation>
+    </message>
+    <message>
+        <source>&amp;Set Defaults</source>
+        <translation>Χρησιμοποίηση π&amp;ροεπιλογών</translation>
+    </message>
+    <message>
+        <source>%1: text</source>
+        <translation>%1: κείμενο</translation>
     </message>
 </context>
 <context>
@@ -946,6 +1009,13 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Event</source>
         <translation>Πού</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::MilestonesPage</name>
+    <message>
+        <source>Milestones</source>
+        <translation>Γιορτές</translation>
     </message>
 </context>
 <context>
@@ -970,27 +1040,160 @@ The quit-smoking resources this program links to had no part in making it; they 
 <context>
     <name>ashtally::ProgramOptionsPage</name>
     <message>
-        <source>Run on startup</source>
-        <translation>Άνοιγμα εφαρμογής με κάθε σύνδεση</translation>
+        <source>&amp;Run on startup</source>
+        <translation>Άνοιγμα εφαρμογής με κάθε &amp;σύνδεση</translation>
     </message>
     <message>
-        <source>Today page text:</source>
-        <translation>Κείμενο υποδοχής:</translation>
+        <source>&amp;Today page text:</source>
+        <translation>Κείμενο &amp;υποδοχής:</translation>
     </message>
     <message>
-        <source>Links:</source>
-        <translation>Ιστοσελίδες:</translation>
+        <source>&amp;Links:</source>
+        <translation>&amp;Ιστοσελίδες:</translation>
     </message>
     <message>
-        <source>Clipboard text:</source>
-        <translation>Κείμενο για επικόλληση στο πρόχειρο:</translation>
+        <source>&amp;Clipboard text:</source>
+        <translation>Κείμενο για επικόλληση στο &amp;πρόχειρο:</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Προεπισκόπηση</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::ProgressChartView</name>
+    <message>
+        <source>Progress chart</source>
+        <translation>Διάγραμμα προόδου</translation>
+    </message>
+    <message>
+        <source>Cravings a week</source>
+        <translation>Λιγούρες την εβδομάδα</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Χρήματα</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Τσιγάρα</translation>
+    </message>
+    <message>
+        <source>Life regained (days)</source>
+        <translation>Ζωή (ημέρες)</translation>
+    </message>
+    <message>
+        <source>Milestones</source>
+        <translation>Γιορτές</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Ανάρρωση</translation>
+    </message>
+    <message>
+        <source>%1 milestones %2 recovery, filled once reached. Cravings a week (at most %3): %4 beaten %5 smoked</source>
+        <translation>%1 γιορτές %2 ανάρρωση, γεμάτη όταν επιτευχθεί. Λιγούρες την εβδομάδα (έως %3): %4 ξεπεράστηκαν %5 με τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1: %2 saved, %3 cigarettes not smoked, %4 days of life regained</source>
+        <translation>%1: %2 εξοικονομήθηκαν, %3 τσιγάρα δεν καπνίστηκαν, %4 ημέρες ζωής κερδήθηκαν</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 beaten, %3 smoked</source>
+        <translation>Εβδομάδα από %1: %2 ξεπεράστηκαν, %3 με τσιγάρο</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::ProgressPage</name>
+    <message>
+        <source>Progress &amp;of:</source>
+        <translation>Πρόοδος &amp;του:</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Διάστημα:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Μήνας</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Έτος</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Όλα</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Επόμενο έτος</translation>
+    </message>
+    <message>
+        <source>Progress as a table</source>
+        <translation>Η πρόοδος σε πίνακα</translation>
+    </message>
+    <message>
+        <source>Show as &amp;table</source>
+        <translation>Ως &amp;πίνακας</translation>
+    </message>
+    <message>
+        <source>Save as &amp;picture…</source>
+        <translation>&amp;Αποθήκευση εικόνας…</translation>
+    </message>
+    <message>
+        <source>Share &amp;card…</source>
+        <translation>&amp;Κάρτα…</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Πρόοδος</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Εικόνα PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Σχέδιο SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Αποθήκευση ως εικόνα</translation>
+    </message>
+    <message>
+        <source>progress.png</source>
+        <translation>proodos.png</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::ProgressTableModel</name>
+    <message>
+        <source>%1 (ahead)</source>
+        <translation>%1 (στο μέλλον)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Εξοικονομημένα χρήματα</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Τσιγάρα που δεν καπνίστηκαν</translation>
+    </message>
+    <message>
+        <source>Life regained (days)</source>
+        <translation>Κερδισμένη ζωή (ημέρες)</translation>
     </message>
 </context>
 <context>
     <name>ashtally::QuitReasonsPage</name>
     <message>
-        <source>Why I have quit smoking:</source>
-        <translation>Γιατί έκοψα το κάπνισμα:</translation>
+        <source>&amp;Why I have quit smoking:</source>
+        <translation>&amp;Γιατί έκοψα το κάπνισμα:</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1232,33 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Quit date</source>
         <translation>Ημέρα κοψίματος</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::ShareCardDialog</name>
+    <message>
+        <source>Share card</source>
+        <translation>Κάρτα προόδου</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Αποθήκευση…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to clipboard</source>
+        <translation>Α&amp;ντιγραφή στο πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Save the share card</source>
+        <translation>Αποθήκευση της κάρτας προόδου</translation>
+    </message>
+    <message>
+        <source>share-card.png</source>
+        <translation>karta-proodou.png</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Εικόνα PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -1085,20 +1315,20 @@ The quit-smoking resources this program links to had no part in making it; they 
         <source>Journal</source>
         <translation>Ημερολόγιο</translation>
     </message>
+    <message>
+        <source>Pages</source>
+        <translation>Σελίδες</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Πρόοδος</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::TMainForm</name>
     <message>
         <source>Today</source>
         <translation>Σήμερα</translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation>Νέα προσπάθεια</translation>
-    </message>
-    <message>
-        <source>Quit without saving</source>
-        <translation>Έξοδος χωρίς αποθήκευση</translation>
     </message>
     <message>
         <source>the quitters (%1)</source>
@@ -1124,6 +1354,14 @@ The quit-smoking resources this program links to had no part in making it; they 
         <source>the journal entries not yet written (%1)</source>
         <translation>οι εγγραφές του ημερολογίου που δεν έχουν γραφτεί ακόμα (%1)</translation>
     </message>
+    <message>
+        <source>&amp;Try again</source>
+        <translation>&amp;Νέα προσπάθεια</translation>
+    </message>
+    <message>
+        <source>&amp;Quit without saving</source>
+        <translation>Έ&amp;ξοδος χωρίς αποθήκευση</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::TMileForm</name>
@@ -1132,8 +1370,8 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Συγχαρητήρια!</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Κλείσιμο</translation>
+        <source>&amp;Close</source>
+        <translation>&amp;Κλείσιμο</translation>
     </message>
     <message>
         <source>Keep going!</source>
@@ -1169,24 +1407,32 @@ The quit-smoking resources this program links to had no part in making it; they 
 <context>
     <name>ashtally::TodayPage</name>
     <message>
-        <source>Copy text to clipboard</source>
-        <translation>Επικόλληση στο πρόχειρο</translation>
-    </message>
-    <message>
-        <source>Copy statistics to clipboard</source>
-        <translation>Αντιγραφή στο πρόχειρο</translation>
-    </message>
-    <message>
-        <source>Show milestone window</source>
-        <translation>Προβολή παραθύρου εορτής</translation>
-    </message>
-    <message>
-        <source>Craving</source>
-        <translation>Λιγούρα</translation>
-    </message>
-    <message>
         <source>Log a craving of the quitter chosen beside</source>
         <translation>Καταγραφή λιγούρας για όποιον έχει επιλεγεί δίπλα</translation>
+    </message>
+    <message>
+        <source>Copy &amp;text to clipboard</source>
+        <translation>Επικόλληση στο &amp;πρόχειρο</translation>
+    </message>
+    <message>
+        <source>&amp;Copy statistics to clipboard</source>
+        <translation>&amp;Αντιγραφή στο πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Show &amp;milestone window</source>
+        <translation>Προβολή παραθύρου &amp;εορτής</translation>
+    </message>
+    <message>
+        <source>C&amp;raving</source>
+        <translation>&amp;Λιγούρα</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Στατιστικά</translation>
+    </message>
+    <message>
+        <source>Whose statistics</source>
+        <translation>Στατιστικά του ατόμου</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1440,26 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Log a craving…</source>
         <translation>Καταγραφή λιγούρας…</translation>
+    </message>
+    <message>
+        <source>%1 — not quit yet</source>
+        <translation>%1 — δεν έχω κόψει ακόμα</translation>
+    </message>
+    <message>
+        <source>%1 — 1 hour quit</source>
+        <translation>%1 — 1 ώρα χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1 — %2 hours quit</source>
+        <translation>%1 — %2 ώρες χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1 — 1 day quit</source>
+        <translation>%1 — 1 ημέρα χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1 — %2 days quit</source>
+        <translation>%1 — %2 ημέρες χωρίς τσιγάρο</translation>
     </message>
 </context>
 <context>
@@ -1218,36 +1484,40 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Πες στο Ashtally πότε και πόσο κάπνιζες, και τα δικά σου στοιχεία εμφανίζονται αμέσως από κάτω. Μπορείς να τα αλλάξεις αργότερα στο «Εγώ».</translation>
     </message>
     <message>
-        <source>Now</source>
-        <translation>Τώρα</translation>
-    </message>
-    <message>
         <source>I quit just now</source>
         <translation>Το έκοψα μόλις τώρα</translation>
     </message>
     <message>
-        <source>Show my figures</source>
-        <translation>Δείξε τα στοιχεία μου</translation>
+        <source>&amp;Now</source>
+        <translation>Τώ&amp;ρα</translation>
     </message>
     <message>
-        <source>Your name:</source>
-        <translation>Το όνομά σου (γενική κλίση):</translation>
+        <source>Show my &amp;figures</source>
+        <translation>&amp;Δείξε τα στοιχεία μου</translation>
     </message>
     <message>
-        <source>When you quit:</source>
-        <translation>Πότε το έκοψες:</translation>
+        <source>&amp;Your name:</source>
+        <translation>Το ό&amp;νομά σου (γενική κλίση):</translation>
     </message>
     <message>
-        <source>Cigarettes smoked each day:</source>
-        <translation>Τσιγάρα που κάπνιζες την ημέρα:</translation>
+        <source>&amp;When you quit:</source>
+        <translation>Πό&amp;τε το έκοψες:</translation>
     </message>
     <message>
-        <source>Cigarettes per pack:</source>
-        <translation>Τσιγάρα ανά πακέτο:</translation>
+        <source>Quit time</source>
+        <translation>Ώρα κοψίματος</translation>
     </message>
     <message>
-        <source>Cost of each pack:</source>
-        <translation>Τιμή πακέτου:</translation>
+        <source>Cigarettes smoked &amp;each day:</source>
+        <translation>Τσιγάρα που κάπνιζες την &amp;ημέρα:</translation>
+    </message>
+    <message>
+        <source>Cigarettes &amp;per pack:</source>
+        <translation>Τσιγάρα ανά πα&amp;κέτο:</translation>
+    </message>
+    <message>
+        <source>C&amp;ost of each pack:</source>
+        <translation>Τι&amp;μή πακέτου:</translation>
     </message>
 </context>
 </TS>

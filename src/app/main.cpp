@@ -13,6 +13,7 @@
 #include "app/shutdownsignals.h"
 #include "app/startoptions.h"
 #include "gui/mainform.h"
+#include "gui/palettecolours.h"
 #include "gui/programobjects.h"
 #include "platform/languagemodule.h"
 #include "platform/systemclock.h"
@@ -52,6 +53,11 @@ int main(int argc, char** argv) {
     // The application id: the desktop entry, the icon and the metainfo are named after it.
     Application::setDesktopFileName(QStringLiteral("org.ashtally.Ashtally"));
     Application::setWindowIcon(ProgramIcon());
+    // The dark colours on request, to see (and show) the program in them on any desktop; with
+    // "-style Fusion" they look as a dark desktop's would.
+    if (qgetenv("ASHTALLY_PALETTE") == "dark") {
+        Application::setPalette(DarkPalette());
+    }
 
     // One copy per data folder: a second start brings the first forward and ends at once.
     InstanceGuard instance(QString::fromStdString(TMainForm::FindDataFolder()));

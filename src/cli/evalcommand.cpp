@@ -128,6 +128,7 @@ std::string EvalUsageLine(const UsageError& usage) {
         return line + "no FORMULA given";
     case UsageError::Problem::BadValue:
     case UsageError::Problem::TooManyWords:
+    case UsageError::Problem::MissingOption:
         break;
     }
     return line + usage.Message;

@@ -78,18 +78,18 @@ CravingPanel::CravingPanel(MainContext& context)
 
     auto* form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    form->addRow(tr("How strong:"), strength);
-    form->addRow(tr("What set it off:"), cbTrigger);
-    form->addRow(tr("Note:"), memCravingNote);
-    form->addRow(tr("Cigarettes, if you smoked:"), edSlipCigs);
+    form->addRow(tr("How &strong:"), strength);
+    form->addRow(tr("What set it &off:"), cbTrigger);
+    form->addRow(tr("&Note:"), memCravingNote);
+    form->addRow(tr("&Cigarettes, if you smoked:"), edSlipCigs);
 
-    btnResisted = new QPushButton(tr("I resisted"), this);
+    btnResisted = new QPushButton(tr("I &resisted"), this);
     btnResisted->setObjectName(QStringLiteral("btnResisted"));
     btnResisted->setDefault(true);
-    btnSmoked = new QPushButton(tr("I smoked"), this);
+    btnSmoked = new QPushButton(tr("I s&moked"), this);
     btnSmoked->setObjectName(QStringLiteral("btnSmoked"));
     btnSmoked->setAutoDefault(false);
-    auto* cancel = new QPushButton(tr("Cancel"), this);
+    auto* cancel = new QPushButton(tr("C&ancel"), this);
     cancel->setObjectName(QStringLiteral("btnCravingCancel"));
     cancel->setAutoDefault(false);
 

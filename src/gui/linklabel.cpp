@@ -3,9 +3,13 @@
 #include <QDesktopServices>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QUrl>
 
+#include <algorithm>
+
 #include "gui/errordisplay.h"
+#include "gui/focusmark.h"
 #include "gui/linktarget.h"
 
 namespace ashtally {
@@ -15,6 +19,8 @@ LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
     setTextInteractionFlags(Qt::NoTextInteraction); // clicks and keys are ours
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    // Room for the focus frame around the caption.
+    setContentsMargins(3, 2, 3, 2);
 }
 
 void LinkLabel::SetLink(const QString& caption, const QString& target) {
@@ -25,6 +31,8 @@ void LinkLabel::SetLink(const QString& caption, const QString& target) {
                 ? QString()
                 : QStringLiteral("<a href=\"#\">%1</a>").arg(caption.toHtmlEscaped()));
     setToolTip(target);
+    setAccessibleName(caption);
+    setAccessibleDescription(target);
     setFocusPolicy(caption.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
 }
 
@@ -55,6 +63,26 @@ bool LinkLabel::OpenTarget(const QString& target) {
 void LinkLabel::Open() {
     emit activated(m_target);
     OpenTarget(m_target);
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    // Around the caption, not across the whole row the layout gives the label.
+    const QMargins margins = contentsMargins();
+    const int captionWidth =
+        fontMetrics().horizontalAdvance(m_caption) + margins.left() + margins.right();
+    PaintFocusMark(*this, painter, QRect(0, 0, std::min(width(), captionWidth), height()));
+}
+
+void LinkLabel::focusInEvent(QFocusEvent* event) {
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void LinkLabel::focusOutEvent(QFocusEvent* event) {
+    QLabel::focusOutEvent(event);
+    update();
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -35,6 +35,10 @@ signals:
     void activated(const QString& target);
 
 protected:
+    // The focus shows as a frame around the caption.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -1,10 +1,12 @@
 #include "gui/mainform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include "gui/errordisplay.h"
 #include "gui/guard.h"
 #include "gui/journalstore.h"
+#include "gui/linklabel.h"
 #include "gui/longhints.h"
 #include "gui/maincontext.h"
 #include "gui/optionbinding.h"
@@ -31,6 +34,7 @@
 #include "gui/pages/milestoneoptionspage.h"
 #include "gui/pages/milestonespage.h"
 #include "gui/pages/programoptionspage.h"
+#include "gui/pages/progresspage.h"
 #include "gui/pages/quitreasonspage.h"
 #include "gui/pages/todaypage.h"
 #include "gui/programobjects.h"
@@ -92,8 +96,8 @@ TMainForm::TMainForm(ProgramObjects& program, QWidget* parent)
     ConnectPages();
     AskAfterFailedSave = [this](const QString& message) {
         QMessageBox box(QMessageBox::Critical, windowTitle(), message, QMessageBox::NoButton, this);
-        QPushButton* tryAgain = box.addButton(tr("Try again"), QMessageBox::AcceptRole);
-        QPushButton* quit = box.addButton(tr("Quit without saving"), QMessageBox::DestructiveRole);
+        QPushButton* tryAgain = box.addButton(tr("&Try again"), QMessageBox::AcceptRole);
+        QPushButton* quit = box.addButton(tr("&Quit without saving"), QMessageBox::DestructiveRole);
         box.addButton(QMessageBox::Cancel);
         box.setDefaultButton(tryAgain);
         box.exec();
@@ -144,10 +148,11 @@ void TMainForm::BuildWindow() {
     QuitReasons = new QuitReasonsPage;
     Health = new HealthPage(context);
     JournalBook = new JournalPage(context);
+    Progress = new ProgressPage(context);
     // In the order of the page numbers.
     for (QWidget* page :
          std::initializer_list<QWidget*>{Today, Milestones, Email, Links, Buddies, MilSetup, Setup,
-                                         About, QuitReasons, Health, JournalBook}) {
+                                         About, QuitReasons, Health, JournalBook, Progress}) {
         Notebook->addWidget(page);
     }
 
@@ -166,6 +171,45 @@ void TMainForm::BuildWindow() {
     Announce = new Announcer(*this, context);
     Tray = new TrayController(*this, context);
     Craving = std::make_unique<CravingPanel>(context);
+    AddShortcuts();
+}
+
+// The keys that work wherever the focus is in the window.
+void TMainForm::AddShortcuts() {
+    const auto add = [this](const char* name, const QList<QKeySequence>& keys, auto handler) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        // Our key, and the desktop's own for the command where it is another; a key twice would
+        // make the shortcut ambiguous.
+        QList<QKeySequence> distinct;
+        for (const QKeySequence& key : keys) {
+            if (!key.isEmpty() && !distinct.contains(key)) {
+                distinct.append(key);
+            }
+        }
+        action->setShortcuts(distinct);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, handler);
+        addAction(action);
+    };
+    // Quitting saves, as closing the window does.
+    add("ActionQuit", {QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(QKeySequence::Quit)},
+        [this] { close(); });
+    add("ActionHelp", {QKeySequence(Qt::Key_F1), QKeySequence(QKeySequence::HelpContents)},
+        [this] { Guard([this] { OpenHelp(); }); });
+    // Through every side-bar item of both groups, going round at the ends.
+    add("ActionNextPage", {QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        [this] { Side->SelectNext(1); });
+    add("ActionPreviousPage", {QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        [this] { Side->SelectNext(-1); });
+}
+
+QString TMainForm::HelpFile() const {
+    return QString::fromStdString(m_program.HelpFolder()) + QStringLiteral("Ashtally.html");
+}
+
+void TMainForm::OpenHelp() {
+    LinkLabel::OpenTarget(HelpFile());
 }
 
 // What one page or helper needs of another goes through here: the shared sources of the
@@ -261,23 +305,42 @@ void TMainForm::FormCreate() {
 
 void TMainForm::RestorePlacement() {
     Guard([this] {
-        if (m_optionsUnreadable) {
-            resize(kDesignedWidth, kDesignedHeight);
-            return;
-        }
-        const IniFile ini(OptionsFile());
-        const auto geometry = ini.ReadString(kPlacementSection, kGeometryKey);
-        if (geometry &&
-            restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*geometry)))) {
-            return;
+        // Never smaller than the pages need, so no text is ever cut: 500 x 400 at the least,
+        // more where the texts, the language or the scale factor ask for it. The pages not shown
+        // yet take their style's fonts and sizes first.
+        ensurePolished();
+        setMinimumSize(QSize(500, 400).expandedTo(minimumSizeHint()));
+        const QSize designed = QSize(kDesignedWidth, kDesignedHeight).expandedTo(minimumSize());
+        if (!m_optionsUnreadable) {
+            const IniFile ini(OptionsFile());
+            const auto geometry = ini.ReadString(kPlacementSection, kGeometryKey);
+            if (geometry &&
+                restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*geometry)))) {
+                // A placement saved under other fonts or another scale may be too small now.
+                resize(size().expandedTo(minimumSize()));
+                return;
+            }
         }
         // No placement yet: the designed size, centred on the screen.
-        resize(kDesignedWidth, kDesignedHeight);
+        resize(designed);
         if (const QScreen* screen = this->screen()) {
             const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(kDesignedWidth / 2, kDesignedHeight / 2));
+            move(area.center() - QPoint(designed.width() / 2, designed.height() / 2));
         }
     });
+}
+
+bool TMainForm::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // A page shown for the first time (or a text that grew) can need more room than the window
+    // had: the window's least size follows, and the window grows with it.
+    if (event->type() == QEvent::LayoutRequest && m_shown) {
+        const QSize least = minimumSize().expandedTo(minimumSizeHint());
+        if (least != minimumSize()) {
+            setMinimumSize(least);
+        }
+    }
+    return handled;
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -324,8 +387,10 @@ void TMainForm::ShowPage(Page page) {
 
 void TMainForm::FormShow() {
     About->SetTexts();
-    // Never smaller than the pages need, so no text is ever cut; 500 x 400 at the least.
-    setMinimumSize(QSize(500, 400).expandedTo(minimumSizeHint()));
+    // The About texts are in now; the window grows if they need more room. The page is hidden,
+    // so the page area is told by hand that its needs may have changed.
+    Notebook->updateGeometry();
+    setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
     Buddies->StartFocusTracking();
     // A broken Today template is reported, and the picture and the rest still come.
     Guard([this] { Today->TimerTimer(); });

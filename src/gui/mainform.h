@@ -29,6 +29,7 @@ class MilestoneOptionsPage;
 class MilestonesPage;
 class ProgramObjects;
 class ProgramOptionsPage;
+class ProgressPage;
 class QuitReasonsPage;
 class QuittersModel;
 class ReportHold;
@@ -58,6 +59,7 @@ public:
         PageQuitReasons = 8,
         PageHealth = 9,
         PageJournal = 10,
+        PageProgress = 11,
     };
 
     // Creates the window; FormCreate runs here.
@@ -117,6 +119,10 @@ public:
     void ApplyOptions();
     // Puts every option back to its default but the quit reasons.
     void buttonSetDefClick();
+    // The offline help page, and showing it (F1).
+    QString HelpFile() const;
+    void OpenHelp();
+
     // Shows the item's page and caption and lets the page bring itself up to date.
     void SideBarChangeSelectedItem(int page, const QString& caption, const QString& marker);
     // Opens the craving panel for the quitter of that name; the main window stays as it is.
@@ -127,6 +133,7 @@ signals:
     void finished(bool saved);
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Watches the window's first exposure, which releases the messages of start-up.
@@ -134,6 +141,7 @@ protected:
 
 private:
     void BuildWindow();
+    void AddShortcuts();
     void ConnectPages();
     void FormCreate();
     void FormShow();
@@ -179,6 +187,7 @@ private:
     QuitReasonsPage* QuitReasons;
     HealthPage* Health;
     JournalPage* JournalBook;
+    ProgressPage* Progress;
     TrayController* Tray;
     Announcer* Announce;
     // A window of its own, so that it comes up while the main window is hidden.

@@ -1,5 +1,6 @@
 #include "gui/mileform.h"
 
+#include "gui/picturefiles.h"
 #include "gui/titlestrip.h"
 
 #include <QFrame>
@@ -32,6 +33,12 @@ constexpr int kCloseRightGap = 12;
 constexpr int kCloseTop = 89;
 // The message slides down one pixel every this many milliseconds.
 constexpr int kSlideStepMs = 15;
+// On a screen too small for the window, the margins around the picture shrink to this first,
+// then the picture shrinks; below this height it is left out.
+constexpr int kLeastMargin = 12;
+constexpr int kLeastPicture = 48;
+// What a window manager adds around a window not shown yet: its frame and title bar, about.
+constexpr QSize kFrameGuess(8, 40);
 
 } // namespace
 
@@ -57,6 +64,7 @@ TMileForm::TMileForm(QWidget* parent)
     Image2 = new QLabel(this);
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setAlignment(Qt::AlignCenter);
+    Image2->setScaledContents(true);
     Image2->move(kDesignPicturePos);
     Image2->hide();
 
@@ -78,18 +86,25 @@ TMileForm::TMileForm(QWidget* parent)
     }
     lblMess->setGeometry(10, 0, 616, kMessageHeight);
 
-    btnClose = new QPushButton(tr("Close"), BotPanel);
+    btnClose = new QPushButton(BotPanel);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setDefault(true);
     btnClose->setFixedSize(kCloseSize.width(),
                            std::max(kCloseSize.height(), btnClose->sizeHint().height()));
     connect(btnClose, &QPushButton::clicked, this, &QWidget::hide);
 
+    btnClose->setText(tr("&Close"));
     m_slide = new QPropertyAnimation(lblMess, "pos", this);
     m_slide->setEasingCurve(QEasingCurve::Linear);
 
     setFixedSize(kDesignClientSize);
     ArrangeStrips();
+
+    AvailableArea = [this] {
+        QScreen* screen =
+            (!m_placed && parentWidget() != nullptr) ? parentWidget()->screen() : this->screen();
+        return screen != nullptr ? screen->availableGeometry() : QRect();
+    };
 }
 
 TMileForm::~TMileForm() = default;
@@ -109,18 +124,38 @@ void TMileForm::Announce(const QString& caption, const QString& message,
 }
 
 void TMileForm::PrepareLayout(int margin, const QString& pictureFile) {
-    const int pictureTop = kPanelHeight + margin;
-    Image1->move(Image1->x(), pictureTop);
-    Image2->move(Image2->x(), pictureTop);
-
     m_current = LoadPicture(pictureFile);
+    const QRect area = AvailableArea();
     if (QWidget* view = PictureView()) {
-        const int clientHeight = kPanelHeight + kBotPanelHeight + view->height() + 2 * margin;
-        const int clientWidth =
-            std::max(4 * btnClose->width() + margin, view->width() + 2 * margin);
-        setFixedSize(clientWidth, clientHeight);
-        view->move((clientWidth - view->width()) / 2, pictureTop);
-        view->show();
+        // Within the work area, frame and all: the margins give way first, then the picture.
+        const QSize frame = isVisible() ? frameGeometry().size() - size() : kFrameGuess;
+        const QSize room =
+            area.isValid() ? area.size() - frame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        const int strips = kPanelHeight + kBotPanelHeight;
+        QSize picture = m_natural;
+        if (strips + picture.height() + 2 * margin > room.height() ||
+            picture.width() + 2 * margin > room.width()) {
+            margin =
+                std::max(kLeastMargin, std::min((room.height() - strips - picture.height()) / 2,
+                                                (room.width() - picture.width()) / 2));
+            picture = picture.scaled(
+                QSize(std::max(1, std::min(picture.width(), room.width() - 2 * margin)),
+                      std::max(1, std::min(picture.height(), room.height() - strips - 2 * margin))),
+                Qt::KeepAspectRatio);
+        }
+        if (picture != m_natural && picture.height() < kLeastPicture) {
+            ClearPicture();
+        } else {
+            ShowPictureAt(picture);
+            const int pictureTop = kPanelHeight + margin;
+            const int clientHeight = strips + view->height() + 2 * margin;
+            const int clientWidth =
+                std::max(4 * btnClose->width() + margin, view->width() + 2 * margin);
+            setFixedSize(std::min(clientWidth, std::max(room.width(), 4 * btnClose->width())),
+                         clientHeight);
+            view->move((width() - view->width()) / 2, pictureTop);
+            view->show();
+        }
     }
     ArrangeStrips();
 
@@ -129,12 +164,22 @@ void TMileForm::PrepareLayout(int margin, const QString& pictureFile) {
 
     // Centred vertically in the work area (the left edge stays where the user put it), but
     // never with the title bar above the work area's top.
-    QScreen* screen =
-        (!m_placed && parentWidget() != nullptr) ? parentWidget()->screen() : this->screen();
-    if (screen != nullptr) {
-        const QRect area = screen->availableGeometry();
+    if (area.isValid()) {
         const int top = std::max(0, (area.height() - frameGeometry().height()) / 2);
         move(x(), area.top() + top);
+    }
+}
+
+void TMileForm::ShowPictureAt(QSize size) {
+    if (m_current == View::Animated) {
+        // The label scales each frame of the animation into its box.
+        Image2->resize(size);
+    } else if (m_current == View::Still) {
+        const qreal ratio = devicePixelRatioF();
+        QPixmap shown = m_still.scaled(size * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(ratio);
+        Image1->setPixmap(shown);
+        Image1->resize(size);
     }
 }
 
@@ -182,6 +227,8 @@ void TMileForm::ClearPicture() {
     Image2->hide();
     Image1->clear();
     Image1->hide();
+    m_still = QPixmap();
+    m_natural = QSize();
     m_current = View::None;
 }
 
@@ -190,12 +237,15 @@ TMileForm::View TMileForm::LoadPicture(const QString& file) {
     if (file.isEmpty()) {
         return View::None;
     }
+    // On a sharp screen the picture's sharper companion, shown at the picture's own size.
+    const QString shown = SharperPicture(file, devicePixelRatioF());
+    const int scale = PictureScale(shown);
 
     // A GIF plays in the animated view; every other picture, and a GIF the movie reader
     // cannot play, is tried as a still picture.
-    QImageReader reader(file);
+    QImageReader reader(shown);
     if (reader.format() == "gif") {
-        auto* movie = new QMovie(file, QByteArray(), this);
+        auto* movie = new QMovie(shown, QByteArray(), this);
         if (movie->isValid() && movie->jumpToFrame(0)) {
             QSize size = movie->currentImage().size();
             if (size.isEmpty()) {
@@ -205,7 +255,8 @@ TMileForm::View TMileForm::LoadPicture(const QString& file) {
                 m_movie = movie;
                 m_movie->setCacheMode(QMovie::CacheAll);
                 Image2->setMovie(m_movie);
-                Image2->resize(size);
+                m_natural = size / scale;
+                Image2->resize(m_natural);
                 m_movie->start();
                 return View::Animated;
             }
@@ -214,9 +265,12 @@ TMileForm::View TMileForm::LoadPicture(const QString& file) {
     }
 
     QPixmap still;
-    if (still.load(file) && !still.isNull()) {
+    if (still.load(shown) && !still.isNull()) {
+        still.setDevicePixelRatio(scale);
+        m_still = still;
+        m_natural = still.deviceIndependentSize().toSize();
         Image1->setPixmap(still);
-        Image1->resize(still.deviceIndependentSize().toSize());
+        Image1->resize(m_natural);
         return View::Still;
     }
     return View::None;
@@ -243,12 +297,12 @@ void TMileForm::StartSlide() {
 
 void TMileForm::showEvent(QShowEvent* event) {
     if (!m_placed && !event->spontaneous()) {
-        // The first time, the window goes to the middle of the screen it opens on.
+        // The first time, the window goes to the middle of the work area it opens in.
+        const QRect area = AvailableArea();
         m_placed = true;
-        QScreen* screen = parentWidget() != nullptr ? parentWidget()->screen() : this->screen();
-        if (screen != nullptr) {
+        if (area.isValid()) {
             QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
+            frame.moveCenter(area.center());
             move(frame.topLeft());
         }
     }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
+
+#include <functional>
 
 class QFrame;
 class QLabel;
@@ -13,7 +16,8 @@ namespace ashtally {
 // The milestone announcement: a title strip, a picture at its natural size and the milestone's
 // long text sliding into view above the Close button. Created hidden, shown without blocking
 // the main window at every announcement; closing it only hides it. The window's size follows
-// the picture and the user cannot change it.
+// the picture and the user cannot change it; on a screen too small for it the margins and then
+// the picture shrink, so that the message and Close stay in view. Escape closes it too.
 class TMileForm : public QDialog {
     Q_OBJECT
 
@@ -46,12 +50,18 @@ public:
     QRect PictureGeometry() const;
     QPropertyAnimation* MessageAnimation() const { return m_slide; }
 
+    // The part of the screen the window must fit in, frame and all: the work area of its screen
+    // unless replaced (tests).
+    std::function<QRect()> AvailableArea;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     View LoadPicture(const QString& file);
+    // Shows the loaded picture at this size (its natural size or smaller).
+    void ShowPictureAt(QSize size);
     void ClearPicture();
     void ArrangeStrips();
     void StartSlide();
@@ -66,6 +76,9 @@ private:
     QLabel* Image2;
 
     QMovie* m_movie = nullptr;
+    QPixmap m_still;
+    // The picture's own size, in the screen's device-independent pixels.
+    QSize m_natural;
     QPropertyAnimation* m_slide;
     View m_current = View::None;
     bool m_placed = false; // centred on the screen at the first show

@@ -1,6 +1,7 @@
 #include "gui/milestonesmodel.h"
 
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QToolTip>
 #include <QTreeView>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -19,13 +21,8 @@ namespace ashtally {
 
 namespace {
 
-// Text drawn on the pastel fills. The fills stay light whatever the desktop's colour scheme,
-// so the text on them is always dark, never the palette's own (possibly light) text colour.
-const QColor kTextColour(0, 0, 0);
-const QColor kPassedColour(128, 128, 128);
-
-// Draws a line along the bottom of every cell, so that rows read as a grid; the row is one
-// pixel taller to make room for it.
+// Draws a line along the bottom of every cell, in the list's grid colour, so that rows read as
+// a grid; the row is one pixel taller to make room for it.
 class GridLineDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -34,7 +31,9 @@ public:
                const QModelIndex& index) const override {
         QStyledItemDelegate::paint(painter, option, index);
         painter->save();
-        painter->setPen(option.palette.color(QPalette::Mid));
+        const auto* model = qobject_cast<const MilestonesModel*>(index.model());
+        painter->setPen(model != nullptr ? model->Colours().Grid
+                                         : option.palette.color(QPalette::Mid));
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         painter->restore();
     }
@@ -88,7 +87,8 @@ QDateTime ToQDateTimeOrNull(TDateTime moment) {
 
 MilestonesModel::MilestonesModel(const MilestoneList& list, const Clock& clock,
                                  std::function<std::string()> userName, QObject* parent)
-    : QAbstractTableModel(parent), m_list(list), m_clock(clock), m_userName(std::move(userName)) {
+    : QAbstractTableModel(parent), m_list(list), m_clock(clock), m_userName(std::move(userName)),
+      m_colours(MilestoneColours::From(QGuiApplication::palette())) {
     m_plain.setBold(false);
     m_plain.setItalic(false);
     m_bold.setBold(true);
@@ -132,9 +132,10 @@ QVariant MilestonesModel::data(const QModelIndex& index, int role) const {
             return {};
         }
     case Qt::BackgroundRole:
-        return LevelColour(milestone.Level);
+        return m_colours.Fill[LevelSlot(milestone.Level)];
     case Qt::ForegroundRole:
-        return m_clock.Now() > milestone.When ? kPassedColour : kTextColour;
+        return m_clock.Now() > milestone.When ? m_colours.Passed[LevelSlot(milestone.Level)]
+                                              : m_colours.Text[LevelSlot(milestone.Level)];
     case Qt::FontRole:
         return StyleFont(row, index.column());
     case Qt::ToolTipRole:
@@ -213,18 +214,15 @@ QString MilestonesModel::HintText(int row) const {
            QStringLiteral("\n\n") + QString::fromStdString(milestone.LongText);
 }
 
-QColor MilestonesModel::LevelColour(int level) {
-    switch (level) {
-    case 1:
-        return {200, 249, 219};
-    case 2:
-        return {200, 249, 247};
-    case 3:
-        return {249, 227, 200};
-    case 4:
-        return {199, 203, 250};
-    default:
-        return {255, 255, 255};
+std::size_t MilestonesModel::LevelSlot(int level) {
+    return level >= 1 && level < MilestoneColours::kLevels ? static_cast<std::size_t>(level) : 0;
+}
+
+void MilestonesModel::SetPalette(const QPalette& palette) {
+    m_colours = MilestoneColours::From(palette);
+    if (!m_list.Empty()) {
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1),
+                         {Qt::BackgroundRole, Qt::ForegroundRole});
     }
 }
 
@@ -269,6 +267,26 @@ void MilestonesModel::SetUpView(QTreeView* view) {
     if (header->count() > WhenColumn) {
         header->resizeSection(WhoColumn, 80);
         header->resizeSection(WhenColumn, 110);
+    }
+    QObject::connect(view->model(), &QAbstractItemModel::modelReset, view,
+                     [view] { FitWhenColumn(view); });
+    QObject::connect(view->model(), &QAbstractItemModel::dataChanged, view,
+                     [view] { FitWhenColumn(view); });
+}
+
+void MilestonesModel::FitWhenColumn(QTreeView* view) {
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    int needed = 0;
+    for (QModelIndex row = view->indexAt(QPoint(0, 0));
+         row.isValid() && view->visualRect(row).top() < view->viewport()->height();
+         row = view->indexBelow(row)) {
+        needed = std::max(
+            needed,
+            view->itemDelegate()->sizeHint(option, row.siblingAtColumn(WhenColumn)).width());
+    }
+    if (needed > view->header()->sectionSize(WhenColumn)) {
+        view->header()->resizeSection(WhenColumn, needed);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "gui/palettecolours.h"
 #include "stats/milestonelist.h"
 #include "util/clock.h"
 
@@ -48,12 +49,22 @@ public:
     // The texts and colours of one row, as the view shows them.
     QString WhenText(int row) const;
     QString HintText(int row) const;
-    static QColor LevelColour(int level);
+
+    // The fills, texts and grid, worked out from the view's palette; the views repaint when it
+    // changes (the desktop switching between light and dark).
+    void SetPalette(const QPalette& palette);
+    const MilestoneColours& Colours() const { return m_colours; }
+    // The place of a level in the colour tables; levels outside 0 to 4 take level 0's.
+    static std::size_t LevelSlot(int level);
 
     // The list view's settings: visible, movable and resizable headers without sorting,
     // whole-row selection, uniform rows with grid lines between them, the Event column taking
     // the width that is left. Call after the model has been set on the view.
     static void SetUpView(QTreeView* view);
+    // Widens the When column where the rows in view need more than it has: the dates, bold
+    // today and followed by the days since the row above, are never cut (a font or a scale the
+    // designed width was not made for). Run after each rebuild and when the list is shown.
+    static void FitWhenColumn(QTreeView* view);
 
 private:
     QFont StyleFont(int row, int column) const;
@@ -65,6 +76,7 @@ private:
     QFont m_plain;
     QFont m_bold;
     QFont m_italic;
+    MilestoneColours m_colours;
 };
 
 } // namespace ashtally

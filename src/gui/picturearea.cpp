@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "gui/picturefiles.h"
+
 namespace ashtally {
 
 namespace {
@@ -52,12 +54,14 @@ PictureArea::View PictureArea::LoadPicture(const QString& file) {
         return m_current;
     }
     m_file = file;
+    // On a sharp screen the picture's sharper companion; either is scaled to the area.
+    const QString shown = SharperPicture(file, devicePixelRatioF());
 
     // A GIF goes to the animated view; every other format, and a GIF the movie reader cannot
     // play, is tried as a still picture.
-    QImageReader reader(file);
+    QImageReader reader(shown);
     if (reader.format() == "gif" && !reader.read().isNull()) {
-        auto* movie = new QMovie(file, QByteArray(), this);
+        auto* movie = new QMovie(shown, QByteArray(), this);
         if (movie->isValid()) {
             m_movie = movie;
             m_movie->setCacheMode(QMovie::CacheAll);
@@ -71,7 +75,7 @@ PictureArea::View PictureArea::LoadPicture(const QString& file) {
     }
 
     QPixmap still;
-    if (still.load(file)) {
+    if (still.load(shown)) {
         m_still = still;
         m_current = View::Still;
         FitStill();

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <utility>
 
+#include "gui/picturefiles.h"
 #include "platform/installedfiles.h"
 #include "util/filesearch.h"
 
@@ -30,7 +31,10 @@ ProgramObjects::ProgramObjects(const Clock& clock, const StringSource& strings,
         FindFiles(imagesFolder + kPictureSetFolders[set] + "/", "*.*", true, faOrdinaryFiles,
                   found);
         for (auto& file : found) {
-            m_pictures[set].push_back(std::move(file.Name));
+            // A sharper copy of a picture stands in for it; it is no picture of its own.
+            if (!IsSharperCompanion(QString::fromStdString(file.Name))) {
+                m_pictures[set].push_back(std::move(file.Name));
+            }
         }
     }
 }

@@ -1,14 +1,55 @@
 #include "gui/titlestrip.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "gui/palettecolours.h"
+
 namespace ashtally {
 
+namespace {
+
+// The strip takes its colours from its window's palette, again whenever that changes (the
+// desktop switching between light and dark), so the letters stay readable on it.
+class StripFrame : public QFrame {
+public:
+    using QFrame::QFrame;
+
+    void ApplyColours() {
+        if (m_applying || parentWidget() == nullptr) {
+            return;
+        }
+        m_applying = true;
+        const TitleStripColours colours = TitleStripColours::From(parentWidget()->palette());
+        QPalette strip = palette();
+        strip.setColor(QPalette::Window, colours.Background);
+        strip.setColor(QPalette::WindowText, colours.Text);
+        setPalette(strip);
+        for (QLabel* label : findChildren<QLabel*>()) {
+            label->setPalette(strip);
+        }
+        m_applying = false;
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QFrame::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange) {
+            ApplyColours();
+        }
+    }
+
+private:
+    bool m_applying = false;
+};
+
+} // namespace
+
 TitleStrip MakeTitleStrip(QWidget* parent, const QString& text) {
-    auto* panel = new QFrame(parent);
+    auto* panel = new StripFrame(parent);
     panel->setObjectName(QStringLiteral("Panel"));
     panel->setAutoFillBackground(true);
     panel->setFixedHeight(41);
@@ -19,13 +60,7 @@ TitleStrip MakeTitleStrip(QWidget* parent, const QString& text) {
     font.setBold(true);
     font.setPixelSize(16);
     title->setFont(font);
-
-    QPalette strip = panel->palette();
-    strip.setColor(QPalette::Window,
-                   parent->palette().color(QPalette::Disabled, QPalette::WindowText));
-    strip.setColor(QPalette::WindowText, Qt::white);
-    panel->setPalette(strip);
-    title->setPalette(strip);
+    panel->ApplyColours();
 
     // A faint shadow lifts the white letters off the grey.
     auto* relief = new QGraphicsDropShadowEffect(title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 
 #include <functional>
@@ -7,6 +8,7 @@
 class QAction;
 class QMenu;
 class QSystemTrayIcon;
+class QTimer;
 class QWidget;
 
 namespace ashtally {
@@ -19,6 +21,12 @@ class MainContext;
 // however it is done, hides the program into the icon; where the desktop has no notification
 // area the window stays an ordinary minimised window instead, so the user can always get it
 // back. The icon's menu logs a craving without bringing the main window back.
+//
+// The state the program asked for is the one that counts. A window manager reports a window's
+// state some time after the program changed it, and one that animates its minimising may report
+// "iconic" only after the program has already shown the window again: a report that disagrees
+// with what the program asked for a moment before is late, and the program puts the window back
+// the way it wants it instead of taking the report for a new minimise.
 class TrayController : public QObject {
     Q_OBJECT
 
@@ -30,6 +38,8 @@ public:
     void ShowApplication();
     void HideApplication();
     bool ApplicationHidden() const { return m_hidden; }
+    // A left click on the icon: hides a shown application, shows a hidden one.
+    void ToggleApplication();
 
     // Every click on the icon; only the right button does something here.
     void TrayIconClick(bool rightButton);
@@ -42,16 +52,28 @@ public:
     // The icon is in the notification area from start-up until the window closes.
     void ShowIcon();
     void HideIcon();
-    // The icon's hint, the window's caption.
+    // The caption the icon's hint starts with, the window's caption.
     void SetHint(const QString& hint);
+    // The hint: the caption and the user's short figure, "Ashtally — 12 days quit". Worked out
+    // afresh now and then (once a minute, and when the program is hidden or shown), not every
+    // second.
+    QString ToolTip() const;
+    void RefreshToolTip();
+
+    // A text cut to at most limit characters: where it is longer, it ends with "…" after the
+    // last whole word that fits (or mid-word, when a word is longer than half the room).
+    static QString ShortenedText(const QString& text, qsizetype limit);
+
+    // Whether the desktop has a notification area: the desktop's answer unless replaced (tests).
+    std::function<bool()> NotificationAreaAvailable;
+
+    // How long after the program asked for a state a report of the opposite is taken as late.
+    static constexpr int kSettleMs = 400;
 
     // A start at logon: the program starts in the notification area, the window not shown (as
     // after a minimise, but without the balloon), and the first left click on the icon shows
     // it. Where the desktop has no notification area it starts as a minimised window instead.
     void StartHidden();
-
-    // Whether the desktop has a notification area; the desktop's answer unless replaced (tests).
-    std::function<bool()> NotificationAreaAvailable;
 
 signals:
     void applicationMinimised();
@@ -65,14 +87,23 @@ protected:
 
 private:
     void WindowStateChanged();
+    // Puts the window into the state the program asked for.
+    void Reassert();
+    // Whether the icon can take the window: a notification area exists and the icon is in it.
+    bool IconTakesWindow() const;
+    bool Settling() const;
     void ShowBalloon(const QString& text, int duration);
 
     QWidget& m_window;
     MainContext& m_context;
     QSystemTrayIcon* TrayIcon;
+    QTimer* TipTimer;
+    QString m_caption;
     QMenu* TrayMenu;
     QAction* TrayLogCraving;
+    // The state the program asked for last, and since when.
     bool m_hidden = false;
+    QElapsedTimer m_asked;
     bool m_minimiseBalloonShown = false;
 };
 

@@ -49,12 +49,12 @@ WelcomePanel::WelcomePanel(MainContext& context, QWidget* parent)
     edWelcomeDate->setDisplayFormat(FullYearDateFormat());
     edWelcomeTime = named(new QTimeEdit(this), "edWelcomeTime");
     edWelcomeTime->setDisplayFormat(QStringLiteral("HH:mm"));
-    btnWelcomeNow = named(new QPushButton(tr("Now"), this), "btnWelcomeNow");
+    btnWelcomeNow = named(new QPushButton(tr("&Now"), this), "btnWelcomeNow");
     btnWelcomeNow->setToolTip(tr("I quit just now"));
     edWelcomeCigPerDay = named(new CountEdit(this), "edWelcomeCigPerDay");
     edWelcomeCigPerPack = named(new CountEdit(this), "edWelcomeCigPerPack");
     edWelcomePrice = named(new CurrencyEdit(this), "edWelcomePrice");
-    btnWelcomeApply = named(new QPushButton(tr("Show my figures"), this), "btnWelcomeApply");
+    btnWelcomeApply = named(new QPushButton(tr("Show my &figures"), this), "btnWelcomeApply");
 
     auto* when = new QHBoxLayout;
     when->setContentsMargins(0, 0, 0, 0);
@@ -64,11 +64,15 @@ WelcomePanel::WelcomePanel(MainContext& context, QWidget* parent)
 
     auto* fields = new QFormLayout;
     fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    fields->addRow(tr("Your name:"), edWelcomeName);
-    fields->addRow(tr("When you quit:"), when);
-    fields->addRow(tr("Cigarettes smoked each day:"), edWelcomeCigPerDay);
-    fields->addRow(tr("Cigarettes per pack:"), edWelcomeCigPerPack);
-    fields->addRow(tr("Cost of each pack:"), edWelcomePrice);
+    fields->addRow(tr("&Your name:"), edWelcomeName);
+    // The date takes the row's letter; the time, beside it, is named on its own.
+    auto* whenLabel = new QLabel(tr("&When you quit:"), this);
+    whenLabel->setBuddy(edWelcomeDate);
+    edWelcomeTime->setAccessibleName(tr("Quit time"));
+    fields->addRow(whenLabel, when);
+    fields->addRow(tr("Cigarettes smoked &each day:"), edWelcomeCigPerDay);
+    fields->addRow(tr("Cigarettes &per pack:"), edWelcomeCigPerPack);
+    fields->addRow(tr("C&ost of each pack:"), edWelcomePrice);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

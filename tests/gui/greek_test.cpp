@@ -19,6 +19,7 @@
 #include "gui/quittersmodel.h"
 #include "gui/sidebar.h"
 #include "guifixture.h"
+#include "pagewalk.h"
 #include "platform/languagemodule.h"
 #include "platform/translatedstrings.h"
 
@@ -86,41 +87,41 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
     EXPECT_EQ(Title(), "Σήμερα");
 
     const std::vector<std::pair<const char*, QString>> controls{
-        {"ButtonShowMilestoneWin", "Προβολή παραθύρου εορτής"},
-        {"ButtonCopyStats", "Αντιγραφή στο πρόχειρο"},
-        {"ButtonCraving", "Λιγούρα"},
-        {"ButtonNewAttempt", "Ξανακάπνισα — νέα προσπάθεια"},
-        {"ButtonJournalDelete", "Διαγραφή"},
-        {"ButtonJournalUndo", "Αναίρεση"},
-        {"LabelMilesToCeleb", "Γιορτές φίλων σήμερα"},
-        {"ButtonPrepareEmails", "Προετοιμασία e-mail"},
+        {"ButtonShowMilestoneWin", "Προβολή παραθύρου &εορτής"},
+        {"ButtonCopyStats", "&Αντιγραφή στο πρόχειρο"},
+        {"LabelMilesToCeleb", "&Γιορτές φίλων σήμερα"},
+        {"ButtonPrepareEmails", "&Προετοιμασία e-mail"},
+        {"ButtonCraving", "&Λιγούρα"},
+        {"ButtonNewAttempt", "&Ξανακάπνισα — νέα προσπάθεια"},
+        {"ButtonJournalDelete", "&Διαγραφή"},
+        {"ButtonJournalUndo", "&Αναίρεση"},
         {"Label1", "Ιστοσελίδες:"},
-        {"LabelName", "Όνομα (γενική κλίση):"},
-        {"LabelQuitDate", "Ημέρα κοψίματος:"},
-        {"LabeCigPerDay", "Τσιγάρα που κάπνιζε την ημέρα:"},
-        {"LabelCigPerPack", "Τσιγάρα ανά πακέτο:"},
-        {"LabelCostPerPack", "Τιμή πακέτου:"},
-        {"LabelEmail", "E-mail:"},
-        {"ButtonAdd", "Νέος φίλος/η"},
-        {"ButtonRemove", "Αφαίρεση από λίστα"},
-        {"cbDo72", "Πρώτες 72 ώρες:"},
-        {"cbDoCigs", "Τσιγάρα που αποφεύχθηκαν, ανά:"},
-        {"cbMoney", "Χρήματα που δεν ξοδέψαμε, ανα:"},
-        {"Label8", "επιτόκιο %"},
-        {"cbLife", "Ζωή κερδισμένη, ανά:"},
+        {"LabelName", "Ό&νομα (γενική κλίση):"},
+        {"LabelQuitDate", "Ημέρα &κοψίματος:"},
+        {"LabeCigPerDay", "Τσιγάρα που κάπνιζε την &ημέρα:"},
+        {"LabelCigPerPack", "Τσιγάρα ανά &πακέτο:"},
+        {"LabelCostPerPack", "&Τιμή πακέτου:"},
+        {"LabelEmail", "E-&mail:"},
+        {"ButtonAdd", "Νέος &φίλος/η"},
+        {"ButtonRemove", "&Αφαίρεση από λίστα"},
+        {"cbDo72", "&Πρώτες 72 ώρες:"},
+        {"cbDoCigs", "&Τσιγάρα που αποφεύχθηκαν, ανά:"},
+        {"cbMoney", "&Χρήματα που δεν ξοδέψαμε, ανα:"},
+        {"Label8", "επιτό&κιο %"},
+        {"cbLife", "&Ζωή κερδισμένη, ανά:"},
         {"Label7", "ημέρες"},
-        {"Label6", "Λεπτά κέρδος/τσιγ.:"},
-        {"cbDays", "Ανά ημέρες χωρίς τσιγάρο:"},
-        {"cbMonths", "Ανά μήνες χωρίς τσιγάρο:"},
-        {"cbYear", "Ανά έτος:"},
-        {"buttonSetDef", "Χρησιμοποίηση προεπιλογών"},
-        {"cbRunStartup", "Άνοιγμα εφαρμογής με κάθε σύνδεση"},
-        {"Label11", "Κείμενο υποδοχής:"},
-        {"Label2", "Ιστοσελίδες:"},
-        {"Label12", "Κείμενο για επικόλληση στο πρόχειρο:"},
-        {"Label13", "Γιατί έκοψα το κάπνισμα:"},
-        {"Label4", "Προγραμματισμός:"},
-        {"Label5", "Ελληνική έκδοση:"},
+        {"Label6", "&Λεπτά κέρδος/τσιγ.:"},
+        {"cbDays", "Ανά &ημέρες χωρίς τσιγάρο:"},
+        {"cbMonths", "Ανά &μήνες χωρίς τσιγάρο:"},
+        {"cbYear", "&Ανά έτος:"},
+        {"buttonSetDef", "Χρησιμοποίηση π&ροεπιλογών"},
+        {"cbRunStartup", "Άνοιγμα εφαρμογής με κάθε &σύνδεση"},
+        {"Label11", "Κείμενο &υποδοχής:"},
+        {"Label2", "&Ιστοσελίδες:"},
+        {"Label12", "Κείμενο για επικόλληση στο &πρόχειρο:"},
+        {"Label13", "&Γιατί έκοψα το κάπνισμα:"},
+        {"Label4", "&Προγραμματισμός:"},
+        {"Label5", "&Ελληνική έκδοση:"},
     };
     for (const auto& [name, greek] : controls) {
         SCOPED_TRACE(name);
@@ -132,7 +133,7 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
             EXPECT_EQ(qobject_cast<const QAbstractButton*>(control)->text(), greek);
         }
     }
-    EXPECT_EQ(Get<QAction>("Copytexttoclipboard1").text(), "Επικόλληση στο πρόχειρο");
+    EXPECT_EQ(Get<QAction>("Copytexttoclipboard1").text(), "Επικόλληση στο &πρόχειρο");
 
     const std::vector<std::pair<QAbstractItemModel*, QStringList>> lists{
         {m_form->findChild<QTreeView*>("VSTMile")->model(), {"Ποιός", "Πότε", "Πού"}},
@@ -147,7 +148,8 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
 
     const SideBar& side = Side();
     const std::vector<std::pair<QString, QStringList>> groups{
-        {"Πληροφορίες", {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις", "Υγεία", "Ημερολόγιο"}},
+        {"Πληροφορίες",
+         {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις", "Υγεία", "Ημερολόγιο", "Πρόοδος"}},
         {"Επιλογές",
          {"Εγώ", "Οι φίλοι μου", "Επιλογές προγράμματος", "Επιλογές γιορτών", "Πληροφορίες"}},
     };
@@ -166,7 +168,7 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
 
     const TMileForm& mile = Get<TMileForm>("MileForm");
     EXPECT_EQ(mile.findChild<QLabel*>("lblTitle")->text(), "Συγχαρητήρια!");
-    EXPECT_EQ(mile.findChild<QPushButton*>("btnClose")->text(), "Κλείσιμο");
+    EXPECT_EQ(mile.findChild<QPushButton*>("btnClose")->text(), "&Κλείσιμο");
 }
 
 TEST_F(GreekTest, AFirstStartTakesTheGreekDefaults) {
@@ -290,6 +292,21 @@ void ExpectNoPageCutsAText(TMainForm& form) {
         EXPECT_GE(control->width(), control->minimumSizeHint().width());
     }
     mile.hide();
+}
+
+// The translations carry mnemonics of their own, which must not clash either.
+TEST_F(GreekTest, EveryPageHasGreekMnemonicsWithoutClashesAndNamesForEveryControl) {
+    WriteAlexAndAnn(m_clock.Now() - 10);
+    StartInGreek();
+    ExpectEveryWindowReadyForTheKeyboard(*m_form);
+}
+
+// A first start: the welcome's Greek letters must not clash with the Today page's.
+TEST_F(GreekTest, TheWelcomeHasGreekMnemonicsWithoutClashesAndNamesForEveryControl) {
+    StartInGreek();
+    ASSERT_TRUE(Get<QWidget>("Welcome").isVisibleTo(m_form.get()));
+    ExpectMnemonicsWithoutClashes(*m_form);
+    ExpectAccessibleNames(Get<QWidget>("Welcome"));
 }
 
 // The Greek texts are longer than the English ones.

@@ -21,7 +21,11 @@ namespace {
 
 class MileFormTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        // A work area that holds every window these tests make at its own size.
+        m_form.AvailableArea = [this] { return m_area; };
+    }
 
     QString Picture(int width, int height) {
         const QString path = m_dir.filePath(QStringLiteral("p%1x%2.png").arg(width).arg(height));
@@ -45,6 +49,7 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    QRect m_area{0, 0, 1920, 1080};
     TMileForm m_form;
 };
 
@@ -145,13 +150,49 @@ TEST_F(MileFormTest, MessageSlidesDownOnePixelEveryFifteenMilliseconds) {
 }
 
 TEST_F(MileFormTest, WindowIsCentredVerticallyInTheWorkArea) {
+    m_area = QRect(0, 30, 1000, 700);
     m_form.PrepareLayout(80, Picture(100, 60));
-    const QRect area = m_form.screen()->availableGeometry();
     EXPECT_EQ(m_form.frameGeometry().top(),
-              area.top() + std::max(0, (area.height() - m_form.frameGeometry().height()) / 2));
+              m_area.top() + (m_area.height() - m_form.frameGeometry().height()) / 2);
+}
 
-    m_form.PrepareLayout(80, Picture(100, 3000)); // taller than the screen
-    EXPECT_EQ(m_form.frameGeometry().top(), area.top());
+// A screen of 1920 x 1080 at a scale factor of 2 leaves a work area of about 960 x 540: the
+// margins and then the picture give way, and the message and Close stay inside it.
+TEST_F(MileFormTest, OnASmallScreenThePictureShrinksAndMessageAndCloseStayInView) {
+    struct Case {
+        const char* label;
+        QRect area;
+        QSize picture;
+    };
+    const std::vector<Case> cases{
+        {"scale 2 on 1080p", {0, 0, 960, 510}, {480, 320}},
+        {"a tall picture", {0, 0, 960, 510}, {100, 3000}},
+        {"a wide picture", {0, 0, 640, 480}, {1600, 300}},
+        {"a netbook", {0, 24, 1024, 576}, {480, 320}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        m_area = c.area;
+        m_form.PrepareLayout(80, Picture(c.picture.width(), c.picture.height()));
+        ASSERT_EQ(m_form.CurrentView(), TMileForm::View::Still);
+        // The frame a window manager adds is not known before the window shows; a guess of it
+        // is kept free.
+        EXPECT_LE(m_form.height() + 40, c.area.height());
+        EXPECT_LE(m_form.width() + 8, c.area.width());
+        EXPECT_GE(m_form.frameGeometry().top(), c.area.top());
+        const QRect picture = m_form.PictureGeometry();
+        EXPECT_GE(picture.height(), 48);
+        EXPECT_NEAR(static_cast<double>(picture.width()) / picture.height(),
+                    static_cast<double>(c.picture.width()) / c.picture.height(), 0.05);
+        EXPECT_TRUE(m_form.rect().contains(picture));
+        const QWidget& bottom = *Find<QWidget>("BotPanel");
+        EXPECT_GE(bottom.y(), picture.bottom());
+        EXPECT_TRUE(m_form.rect().contains(bottom.geometry()));
+        EXPECT_TRUE(bottom.rect().contains(Find<QWidget>("btnClose")->geometry()));
+        // Where the message comes to rest when it has slid in.
+        const QWidget& message = *Find<QWidget>("lblMess");
+        EXPECT_TRUE(bottom.rect().contains(QRect(QPoint(message.x(), 0), message.size())));
+    }
 }
 
 TEST_F(MileFormTest, AnnounceShowsModelessAndCloseOnlyHides) {
@@ -168,7 +209,7 @@ TEST_F(MileFormTest, AnnounceShowsModelessAndCloseOnlyHides) {
     EXPECT_EQ(m_form.windowFlags() & Qt::WindowMinMaxButtonsHint, Qt::WindowFlags());
 
     // Shown the first time: centred on its screen.
-    const QRect area = m_form.screen()->availableGeometry();
+    const QRect area = m_area;
     EXPECT_LE((m_form.frameGeometry().center() - area.center()).manhattanLength(), 2);
 
     // An open window is updated where it stands.

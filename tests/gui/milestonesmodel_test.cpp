@@ -73,7 +73,6 @@ TEST_F(MilestonesModelTest, StylesFollowLevelOwnerAndTime) {
         {"user, ahead tomorrow at midnight", "Me", 3, At(2026, 12, 12), false, false, false, false,
          false},
     };
-    const QColor grey(128, 128, 128);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         m_list.Clear();
@@ -87,7 +86,8 @@ TEST_F(MilestonesModelTest, StylesFollowLevelOwnerAndTime) {
         EXPECT_FALSE(FontAt(0, MilestonesModel::EventColumn).italic());
         for (int column = 0; column < MilestonesModel::ColumnCount; ++column) {
             const QColor text = ColourAt(0, column, Qt::ForegroundRole);
-            EXPECT_EQ(text == grey, c.grey) << "column " << column;
+            const QColor passed = m_model->Colours().Passed[MilestonesModel::LevelSlot(c.level)];
+            EXPECT_EQ(text == passed, c.grey) << "column " << column;
             // Whatever the palette, the text stays dark enough to read on the pale fills.
             EXPECT_LE(text.lightness(), 128) << "column " << column;
         }
@@ -110,10 +110,11 @@ TEST_F(MilestonesModelTest, FontsChangeOnlyWeightAndSlantOfTheViewFont) {
 TEST_F(MilestonesModelTest, StylesFollowTheClockWithoutRebuild) {
     m_list.AddMilestone("Me", "", 1, "Short|Long", At(2026, 12, 12, 9));
     Model();
-    EXPECT_NE(ColourAt(0, 0, Qt::ForegroundRole), QColor(128, 128, 128));
+    const QColor passed = m_model->Colours().Passed[1];
+    EXPECT_NE(ColourAt(0, 0, Qt::ForegroundRole), passed);
     EXPECT_FALSE(FontAt(0, MilestonesModel::WhenColumn).bold());
     m_clock.Set(At(2026, 12, 12, 9, 1));
-    EXPECT_EQ(ColourAt(0, 0, Qt::ForegroundRole), QColor(128, 128, 128));
+    EXPECT_EQ(ColourAt(0, 0, Qt::ForegroundRole), passed);
     EXPECT_TRUE(FontAt(0, MilestonesModel::WhenColumn).bold());
     m_user = "Someone else";
     EXPECT_TRUE(FontAt(0, MilestonesModel::WhoColumn).italic());
@@ -254,9 +255,9 @@ TEST_F(MilestonesModelTest, ViewShowsHeaderFillsAndGridLines) {
         const QRect cell = view.visualRect(m_model->index(row, 2));
         const int middle = static_cast<int>(cell.center().y() * dpr);
         const int bottom = static_cast<int>(cell.bottom() * dpr);
-        EXPECT_EQ(QColor(shot.pixel(x, middle)), MilestonesModel::LevelColour(row == 0 ? 1 : 3))
+        EXPECT_EQ(QColor(shot.pixel(x, middle)), m_model->Colours().Fill[row == 0 ? 1 : 3])
             << "row " << row;
-        EXPECT_EQ(QColor(shot.pixel(x, bottom)).rgb(), view.palette().color(QPalette::Mid).rgb())
+        EXPECT_EQ(QColor(shot.pixel(x, bottom)).rgb(), m_model->Colours().Grid.rgb())
             << "row " << row;
     }
 }

@@ -1,5 +1,5 @@
 // Where the program finds its pictures and its help: beside itself in a build tree, in the
-// share folder when installed.
+// share folder when installed; and the sharper copies of the pictures.
 #include "gui/programobjects.h"
 
 #include <QDir>
@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "gui/picturefiles.h"
 #include "platform/installedfiles.h"
 #include "platform/systemclock.h"
 #include "util/numberedstrings.h"
@@ -78,6 +81,50 @@ INSTANTIATE_TEST_SUITE_P(
                       // Nothing anywhere: the program's own folder, where a user would look.
                       Layout{"Neither", false, false, false}),
     [](const ::testing::TestParamInfo<Layout>& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace ashtally
+
+namespace ashtally {
+namespace {
+
+// A picture's sharper companion ("name@2x.png") stands in for it on sharp screens and is no
+// picture of its own in the set; a file named so without its picture is an ordinary picture.
+TEST(SharperPictures, ACompanionStandsInForItsPictureAndIsNoPictureOfItsOwn) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString gold = root.filePath(QStringLiteral("images/gold"));
+    ASSERT_TRUE(QDir().mkpath(gold));
+    for (const char* name :
+         {"medal.png", "medal@2x.png", "cup@2x.png", "star.gif", "star@2x.gif"}) {
+        QFile file(gold + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const auto at = [&gold](const char* name) { return gold + QLatin1Char('/') + name; };
+
+    EXPECT_TRUE(IsSharperCompanion(at("medal@2x.png")));
+    EXPECT_TRUE(IsSharperCompanion(at("star@2x.gif")));
+    EXPECT_FALSE(IsSharperCompanion(at("cup@2x.png")));
+    EXPECT_FALSE(IsSharperCompanion(at("medal.png")));
+
+    EXPECT_EQ(SharperPicture(at("medal.png"), 2.0), at("medal@2x.png"));
+    EXPECT_EQ(SharperPicture(at("medal.png"), 1.5), at("medal@2x.png"));
+    EXPECT_EQ(SharperPicture(at("medal.png"), 1.0), at("medal.png"));
+    EXPECT_EQ(SharperPicture(at("cup@2x.png"), 2.0), at("cup@2x.png"));
+    EXPECT_EQ(SharperPicture(at("star.gif"), 2.0), at("star@2x.gif"));
+    EXPECT_EQ(PictureScale(at("medal@2x.png")), 2);
+    EXPECT_EQ(PictureScale(at("medal.png")), 1);
+
+    const std::string folder = root.path().toStdString() + "/";
+    static const SystemClock clock;
+    const ProgramObjects program(clock, EnglishStrings(), RegionalSettings{}, folder,
+                                 folder + "images/");
+    std::vector<std::string> listed = program.Pictures(PictureSet::Gold);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{at("cup@2x.png").toStdString(),
+                                                at("medal.png").toStdString(),
+                                                at("star.gif").toStdString()}));
+}
 
 } // namespace
 } // namespace ashtally

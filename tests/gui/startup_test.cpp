@@ -69,7 +69,7 @@ TEST_F(StartupTest, FirstStartThenCloseWritesBothFilesWithTheDefaults) {
         "cbMoney",    "edMoneyCount", "edInterest",     "edMoney",   "cbLife",    "edLifeNum",
         "edMinCig",   "edLife",       "cbDays",         "edDaysNum", "edDays",    "cbMonths",
         "edMonthNum", "edMonths",     "cbYear",         "edYear",    "memStats",  "memLinks",
-        "memClip",    "UpdateTimer",  "memQuitReasons", "cbHealth"};
+        "memClip",    "UpdateTimer",  "memQuitReasons", "cbHealth",  "cbMailCard"};
     ASSERT_GE(lines.size(), keys.size() + 2);
     EXPECT_EQ(lines[0], "[Options]");
     for (std::size_t i = 0; i < keys.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "gui/maincontext.h"
 #include "gui/quittersmodel.h"
 #include "guifixture.h"
+#include "pagewalk.h"
 #include "platform/systemclock.h"
 
 namespace ashtally::testing {
@@ -59,6 +60,9 @@ TEST_F(WelcomeTest, AFirstStartWelcomesWithTheDefaultsOfANewEntry) {
     EXPECT_EQ(Get<CountEdit>("edWelcomeCigPerDay").Count(), 40u);
     EXPECT_EQ(Get<CountEdit>("edWelcomeCigPerPack").Count(), 20u);
     EXPECT_EQ(Get<CurrencyEdit>("edWelcomePrice").Money(), 10000);
+    // Every field is reached by its letter and named for a screen reader, beside the page's own.
+    ExpectMnemonicsWithoutClashes(*m_form);
+    ExpectAccessibleNames(Welcome());
 
     // "Now" is one click away.
     m_clock.Set(At(2026, 12, 11, 10, 45));

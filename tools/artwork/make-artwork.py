@@ -1047,17 +1047,20 @@ def render(svg_text, out, w=None, h=None):
     subprocess.run(args, input=svg_text.encode(), check=True)
 
 
-def make_gif(frames, out, delay, workdir):
+def make_gif(frames, out, delay, workdir, scale=1):
     """Frames (SVG texts) to a looping GIF with one shared palette, so gradients do not flicker."""
     work = Path(workdir)
     names = []
     for i, f in enumerate(frames):
         name = work / f"frame{i:03d}.png"
-        render(f, name)
+        render(f, name, W * scale, H * scale)
         names.append(str(name))
     palette = work / "palette.png"
-    subprocess.run(["convert", *names, "-append", "+dither", "-colors", "255", "-unique-colors",
-                    str(palette)], check=True)
+    # The palette from every frame stacked, sampled back to the picture's own size (the tall
+    # stack of large frames would pass ImageMagick's limits; sampling keeps the colours).
+    sample = ["-sample", f"{100 // scale}%"] if scale > 1 else []
+    subprocess.run(["convert", *names, *sample, "-append", "+dither", "-colors", "255",
+                    "-unique-colors", str(palette)], check=True)
     out = Path(out)
     out.parent.mkdir(parents=True, exist_ok=True)
     subprocess.run(["convert", "-delay", str(delay), "-loop", "0", *names, "+dither", "-remap",
@@ -1709,11 +1712,17 @@ def make_pictures(root):
                 shutil.rmtree(folder)
             folder.mkdir(parents=True)
             for stem, fn, animated in entries:
-                if animated:
-                    make_gif([f.xml() for f in fn()], folder / f"{stem}.gif", 8, work)
-                else:
-                    render(fn().xml(), folder / f"{stem}.png")
-                print(f"images/{set_name}/{stem}.{'gif' if animated else 'png'}")
+                # Each picture twice: at its size, and at twice its size for screens with a
+                # scale factor of 2 or more ("@2x", as Qt names such companions; the program
+                # lists only the first and takes the companion where the screen is that sharp).
+                for scale, suffix in ((1, ""), (2, "@2x")):
+                    if animated:
+                        out = folder / f"{stem}{suffix}.gif"
+                        make_gif([f.xml() for f in fn()], out, 8, work, scale)
+                    else:
+                        out = folder / f"{stem}{suffix}.png"
+                        render(fn().xml(), out, W * scale, H * scale)
+                    print(f"images/{set_name}/{out.name}")
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1818,6 +1827,16 @@ def _glyph(name, ink):
                 'fill="none" stroke="#ffffff" stroke-width="2.1" stroke-linecap="round" stroke-linejoin="round"/>'
                 f'<path d="M14.6,15.3 Q12.3,16.3 10.9,19.8 M17.4,15.3 Q19.7,16.3 21.1,19.8" fill="none" '
                 f'stroke="{ink}" stroke-width="1.5" stroke-linecap="round"/>')
+    if name == "progress":
+        # a rising line over three bars, the line's last point a dot: the quit made visible
+        return (f'<path d="M8,25.2 L8,19.6 Q8,18.6 9,18.6 L11,18.6 Q12,18.6 12,19.6 L12,25.2 Z '
+                'M14,25.2 L14,16.6 Q14,15.6 15,15.6 L17,15.6 Q18,15.6 18,16.6 L18,25.2 Z '
+                'M20,25.2 L20,13.6 Q20,12.6 21,12.6 L23,12.6 Q24,12.6 24,13.6 L24,25.2 Z" '
+                'fill="#ffffff" opacity="0.55"/>'
+                '<path d="M6.6,16.4 L12,11.6 L16.4,13.8 L23.4,7.4" fill="none" stroke="#ffffff" '
+                'stroke-width="2.3" stroke-linecap="round" stroke-linejoin="round"/>'
+                f'<circle cx="23.6" cy="7.4" r="2.6" fill="#ffffff"/>'
+                f'<circle cx="23.6" cy="7.4" r="1.1" fill="{ink}"/>')
     raise KeyError(name)
 
 
@@ -1834,6 +1853,7 @@ ICONS = {
     "quitreasons": ("#ff7f97", "#e3405e"),
     "health": ("#a8dd4f", "#5fa227"),
     "journal": ("#d8a36d", "#a8693b"),
+    "progress": ("#7c9bff", "#4b5fd8"),
 }
 
 

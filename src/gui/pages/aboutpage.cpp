@@ -20,26 +20,31 @@ AboutPage::AboutPage(QWidget* parent) : NotebookPage(parent) {
     title.setPointSizeF(title.pointSizeF() * 1.6);
     lblProgram->setFont(title);
 
-    Label4 = new QLabel(tr("Programming:"), this);
+    Label4 = new QLabel(tr("&Programming:"), this);
     Label4->setObjectName(QStringLiteral("Label4"));
     lblProgrammer = new QLabel(this);
     lblProgrammer->setObjectName(QStringLiteral("lblProgrammer"));
     LinkProgrammer = new LinkLabel(this);
     LinkProgrammer->setObjectName(QStringLiteral("LinkProgrammer"));
 
-    Label5 = new QLabel(tr("English translation:"), this);
+    Label5 = new QLabel(tr("&English translation:"), this);
     Label5->setObjectName(QStringLiteral("Label5"));
     lblTranslator = new QLabel(this);
     lblTranslator->setObjectName(QStringLiteral("lblTranslator"));
     LinkTranslator = new LinkLabel(this);
     LinkTranslator->setObjectName(QStringLiteral("LinkTranslator"));
 
-    lblLicence = new QLabel(tr("Licence:"), this);
+    lblLicence = new QLabel(tr("&Licence:"), this);
     lblLicence->setObjectName(QStringLiteral("lblLicence"));
     LinkLicence = new LinkLabel(this);
     LinkLicence->setObjectName(QStringLiteral("LinkLicence"));
 
+    Label4->setBuddy(LinkProgrammer);
+    Label5->setBuddy(LinkTranslator);
+    lblLicence->setBuddy(LinkLicence);
+
     memDisclaimer = new QPlainTextEdit(this);
+    memDisclaimer->setAccessibleName(tr("Disclaimer"));
     memDisclaimer->setObjectName(QStringLiteral("memDisclaimer"));
     memDisclaimer->setReadOnly(true);
     memDisclaimer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -24,8 +24,8 @@
 #include "gui/programobjects.h"
 #include "gui/quittersmodel.h"
 #include "platform/systemclock.h"
-#include "util/datetime.h"
 #include "stats/journalfigures.h"
+#include "util/datetime.h"
 #include "util/numberedstrings.h"
 
 namespace ashtally {
@@ -104,20 +104,27 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
     edEmail = new QLineEdit(this);
     edEmail->setObjectName(QStringLiteral("edEmail"));
 
-    LabelName = Caption(tr("Name:"), "LabelName", edName, this);
-    LabelQuitDate = Caption(tr("Quit date:"), "LabelQuitDate", edDate, this);
-    LabeCigPerDay = Caption(tr("Cigarettes smoked each day:"), "LabeCigPerDay", edCigPerDay, this);
-    LabelCigPerPack = Caption(tr("Cigarettes per pack:"), "LabelCigPerPack", edCigPerPack, this);
-    LabelCostPerPack = Caption(tr("Cost of each pack:"), "LabelCostPerPack", edPricePerPack, this);
-    LabelEmail = Caption(tr("E-mail:"), "LabelEmail", edEmail, this);
+    LabelName = Caption(tr("&Name:"), "LabelName", edName, this);
+    LabelQuitDate = Caption(tr("&Quit date:"), "LabelQuitDate", edDate, this);
+    LabeCigPerDay = Caption(tr("Cigarettes smoked &each day:"), "LabeCigPerDay", edCigPerDay, this);
+    LabelCigPerPack = Caption(tr("Cigarettes &per pack:"), "LabelCigPerPack", edCigPerPack, this);
+    LabelCostPerPack = Caption(tr("C&ost of each pack:"), "LabelCostPerPack", edPricePerPack, this);
+    LabelEmail = Caption(tr("E-&mail:"), "LabelEmail", edEmail, this);
 
     auto* when = new QHBoxLayout;
     when->setContentsMargins(0, 0, 0, 0);
-    when->addWidget(edDate, 1);
+    when->addWidget(edDate);
     when->addWidget(edTime);
+    when->addStretch(1);
 
+    edTime->setAccessibleName(tr("Quit time"));
+    // The name and the address may grow with the window, to a point; the numbers, the date and
+    // the price keep the width their values need.
+    for (QLineEdit* text : {edName, edEmail}) {
+        text->setMaximumWidth(text->fontMetrics().averageCharWidth() * 48);
+    }
     auto* editor = new QFormLayout;
-    editor->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    editor->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     editor->addRow(LabelName, edName);
     editor->addRow(LabelQuitDate, when);
     editor->addRow(LabeCigPerDay, edCigPerDay);
@@ -136,21 +143,22 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
     VSTBuddies->setAllColumnsShowFocus(true);
     VSTBuddies->header()->setSectionsMovable(true);
     VSTBuddies->setModel(&m_context.Quitters);
+    VSTBuddies->setAccessibleName(tr("Quitters"));
     VSTBuddies->header()->setSectionResizeMode(QuittersModel::NameColumn, QHeaderView::Stretch);
     VSTBuddies->header()->setStretchLastSection(false);
     VSTBuddies->header()->setSectionResizeMode(QuittersModel::QuitDateColumn,
                                                QHeaderView::ResizeToContents);
 
     // Starting again keeps the attempt that ends, under "Me" and for each buddy alike.
-    ButtonNewAttempt = new QPushButton(tr("I smoked again — start a new attempt"), this);
+    ButtonNewAttempt = new QPushButton(tr("I smoked again — start a new a&ttempt"), this);
     ButtonNewAttempt->setObjectName(QStringLiteral("ButtonNewAttempt"));
     auto* again = new QHBoxLayout;
     again->addWidget(ButtonNewAttempt);
     again->addStretch(1);
 
-    ButtonAdd = new QPushButton(tr("Add quit buddy"), this);
+    ButtonAdd = new QPushButton(tr("&Add quit buddy"), this);
     ButtonAdd->setObjectName(QStringLiteral("ButtonAdd"));
-    ButtonRemove = new QPushButton(tr("Remove from list"), this);
+    ButtonRemove = new QPushButton(tr("&Remove from list"), this);
     ButtonRemove->setObjectName(QStringLiteral("ButtonRemove"));
 
     auto* buttons = new QHBoxLayout;

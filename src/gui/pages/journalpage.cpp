@@ -56,9 +56,9 @@ JournalPage::JournalPage(MainContext& context, QWidget* parent)
     cbJournalKind->addItem(tr("Cravings"), static_cast<int>(JournalKind::Craving));
     cbJournalKind->addItem(tr("Slips"), static_cast<int>(JournalKind::Slip));
     cbJournalKind->addItem(tr("Attempts"), static_cast<int>(JournalKind::Attempt));
-    auto* whoLabel = new QLabel(tr("Journal of:"), this);
+    auto* whoLabel = new QLabel(tr("&Journal of:"), this);
     whoLabel->setBuddy(cbJournalWho);
-    auto* kindLabel = new QLabel(tr("Show:"), this);
+    auto* kindLabel = new QLabel(tr("S&how:"), this);
     kindLabel->setBuddy(cbJournalKind);
 
     auto* choice = new QHBoxLayout;
@@ -93,6 +93,7 @@ JournalPage::JournalPage(MainContext& context, QWidget* parent)
 
     VSTJournal = new QTreeView(this);
     VSTJournal->setObjectName(QStringLiteral("VSTJournal"));
+    VSTJournal->setAccessibleName(tr("Journal entries"));
     VSTJournal->setRootIsDecorated(false);
     VSTJournal->setItemsExpandable(false);
     VSTJournal->setUniformRowHeights(true);
@@ -118,14 +119,14 @@ JournalPage::JournalPage(MainContext& context, QWidget* parent)
     header->resizeSection(JournalModel::KindColumn, kindWidth + padding);
     header->resizeSection(JournalModel::DetailsColumn, 200);
 
-    ButtonJournalEdit = new QPushButton(tr("Edit…"), this);
+    ButtonJournalEdit = new QPushButton(tr("&Edit…"), this);
     ButtonJournalEdit->setObjectName(QStringLiteral("ButtonJournalEdit"));
-    ButtonJournalDelete = new QPushButton(tr("Delete"), this);
+    ButtonJournalDelete = new QPushButton(tr("&Delete"), this);
     ButtonJournalDelete->setObjectName(QStringLiteral("ButtonJournalDelete"));
-    ButtonJournalUndo = new QPushButton(tr("Undo"), this);
+    ButtonJournalUndo = new QPushButton(tr("&Undo"), this);
     ButtonJournalUndo->setObjectName(QStringLiteral("ButtonJournalUndo"));
     ButtonJournalUndo->setToolTip(tr("Takes back the last change to the journal"));
-    ButtonJournalCraving = new QPushButton(tr("Log a craving…"), this);
+    ButtonJournalCraving = new QPushButton(tr("&Log a craving…"), this);
     ButtonJournalCraving->setObjectName(QStringLiteral("ButtonJournalCraving"));
 
     auto* buttons = new QHBoxLayout;

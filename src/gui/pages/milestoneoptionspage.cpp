@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QGridLayout>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,107 +83,117 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("MilSetupContent"));
 
-    cbDo72 = Named(new QCheckBox(tr("First 72 hours not smoked"), content), "cbDo72");
+    cbDo72 = Named(new QCheckBox(tr("&First 72 hours not smoked"), content), "cbDo72");
     edDo72 = Named(new QLineEdit(content), "edDo72");
 
-    cbDoCigs = Named(new QCheckBox(tr("Cigarettes not smoked, every:"), content), "cbDoCigs");
+    cbDoCigs = Named(new QCheckBox(tr("&Cigarettes not smoked, every:"), content), "cbDoCigs");
     edCigsNum = WholeNumberEdit(content, "edCigsNum");
     edDoCigs = Named(new QLineEdit(content), "edDoCigs");
 
-    cbMoney = Named(new QCheckBox(tr("Money saved, each:"), content), "cbMoney");
+    cbMoney = Named(new QCheckBox(tr("&Money saved, each:"), content), "cbMoney");
     edMoneyCount = Named(new CurrencyEdit(content), "edMoneyCount");
-    Label8 = Named(new QLabel(tr("interest rate %"), content), "Label8");
+    Label8 = Named(new QLabel(tr("&interest rate %"), content), "Label8");
     edInterest = DecimalEdit(content, "edInterest");
     Label8->setBuddy(edInterest);
     edMoney = Named(new QLineEdit(content), "edMoney");
 
-    cbLife = Named(new QCheckBox(tr("Life saved, every:"), content), "cbLife");
+    cbLife = Named(new QCheckBox(tr("&Life saved, every:"), content), "cbLife");
     edLifeNum = WholeNumberEdit(content, "edLifeNum");
     Label7 = Named(new QLabel(tr("days"), content), "Label7");
-    Label6 = Named(new QLabel(tr("Min/cig not smoked:"), content), "Label6");
+    Label6 = Named(new QLabel(tr("Min/cig not smo&ked:"), content), "Label6");
     edMinCig = DecimalEdit(content, "edMinCig");
     Label6->setBuddy(edMinCig);
     edLife = Named(new QLineEdit(content), "edLife");
 
-    cbDays = Named(new QCheckBox(tr("Days quit, every:"), content), "cbDays");
+    cbDays = Named(new QCheckBox(tr("&Days quit, every:"), content), "cbDays");
     edDaysNum = WholeNumberEdit(content, "edDaysNum");
     edDays = Named(new QLineEdit(content), "edDays");
 
-    cbMonths = Named(new QCheckBox(tr("Months quit, every:"), content), "cbMonths");
+    cbMonths = Named(new QCheckBox(tr("Mo&nths quit, every:"), content), "cbMonths");
     edMonthNum = WholeNumberEdit(content, "edMonthNum");
     edMonths = Named(new QLineEdit(content), "edMonths");
 
-    cbYear = Named(new QCheckBox(tr("Annual quit date"), content), "cbYear");
+    cbYear = Named(new QCheckBox(tr("&Annual quit date"), content), "cbYear");
     edYear = Named(new QLineEdit(content), "edYear");
 
-    cbHealth = Named(new QCheckBox(tr("Health milestones"), content), "cbHealth");
+    cbHealth = Named(new QCheckBox(tr("&Health milestones"), content), "cbHealth");
 
-    buttonSetDef = Named(new QPushButton(tr("Set Defaults"), this), "buttonSetDef");
+    buttonSetDef = Named(new QPushButton(tr("&Set Defaults"), this), "buttonSetDef");
 
-    // Each rule: its switch with its step on one row, its text across the page on the next;
-    // the money and life rules have one more setting, on a row of its own. Column 0 holds the
-    // switches and captions, column 1 the numbers, column 2 takes what width is left.
+    // A form: each rule's switch with its step beside it, the money and life rules' extra
+    // setting on a row of its own, and each rule's text across the page under them. The numbers
+    // keep the width their values need; the texts take the page's width.
     for (QAbstractSpinBox* number : std::initializer_list<QAbstractSpinBox*>{
              edCigsNum, edMoneyCount, edInterest, edLifeNum, edMinCig, edDaysNum, edMonthNum}) {
         number->setMinimumWidth(110);
         number->setMaximumWidth(160);
     }
-    auto* grid = new QGridLayout(content);
-    grid->setColumnStretch(2, 1);
-    grid->setVerticalSpacing(4);
-    int row = 0;
-    auto addRule = [&](QCheckBox* rule, QLayoutItem* step) {
-        grid->addWidget(rule, row, 0);
-        if (step != nullptr) {
-            grid->addItem(step, row, 1);
+    // The texts and steps have no labels of their own: they are named after their rule's switch.
+    const auto ruleName = [](const QCheckBox* rule) {
+        QString name = rule->text().remove(QLatin1Char('&'));
+        while (name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1Char(' '))) {
+            name.chop(1);
         }
-        ++row;
+        return name;
     };
-    auto addSetting = [&](QLabel* caption, QWidget* number) {
-        grid->addWidget(caption, row, 0, Qt::AlignRight);
-        grid->addWidget(number, row, 1);
-        ++row;
-    };
+    for (const auto& [rule, text] :
+         std::initializer_list<std::pair<QCheckBox*, QLineEdit*>>{{cbDo72, edDo72},
+                                                                  {cbDoCigs, edDoCigs},
+                                                                  {cbMoney, edMoney},
+                                                                  {cbLife, edLife},
+                                                                  {cbDays, edDays},
+                                                                  {cbMonths, edMonths},
+                                                                  {cbYear, edYear}}) {
+        text->setAccessibleName(tr("%1: text").arg(ruleName(rule)));
+    }
+    for (const auto& [rule, step] :
+         std::initializer_list<std::pair<QCheckBox*, QWidget*>>{{cbDoCigs, edCigsNum},
+                                                                {cbMoney, edMoneyCount},
+                                                                {cbLife, edLifeNum},
+                                                                {cbDays, edDaysNum},
+                                                                {cbMonths, edMonthNum}}) {
+        step->setAccessibleName(ruleName(rule));
+    }
+
+    auto* form = new QFormLayout(content);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    form->setVerticalSpacing(4);
     // A rule's text, and below it the mark that tells what is wrong with it, if anything.
     auto addText = [&](QCheckBox* rule, QLineEdit* text) {
+        form->addRow(text);
         auto* mark = new ErrorMark(content);
         mark->setObjectName(text->objectName() + QStringLiteral("Error"));
         m_context.Templates.Add(text->objectName().toStdString(), rule, mark);
-        grid->addWidget(text, row++, 0, 1, 3);
-        grid->addWidget(mark, row, 0, 1, 3);
-        grid->setRowMinimumHeight(row++, 8);
+        form->addRow(mark);
+        auto* gap = new QWidget;
+        gap->setFixedHeight(6);
+        form->addRow(gap);
     };
-    auto single = [](QWidget* widget) {
-        auto* box = new QHBoxLayout;
-        box->setContentsMargins(0, 0, 0, 0);
-        box->addWidget(widget);
-        return box;
-    };
-
-    addRule(cbDo72, nullptr);
-    addText(cbDo72, edDo72);
-    addRule(cbDoCigs, single(edCigsNum));
-    addText(cbDoCigs, edDoCigs);
-    addRule(cbMoney, single(edMoneyCount));
-    addSetting(Label8, edInterest);
-    addText(cbMoney, edMoney);
     // "days" belongs right after the life step.
     auto* lifeStep = new QHBoxLayout;
     lifeStep->setContentsMargins(0, 0, 0, 0);
-    lifeStep->addWidget(edLifeNum, 1);
+    lifeStep->addWidget(edLifeNum);
     lifeStep->addWidget(Label7);
-    addRule(cbLife, lifeStep);
-    addSetting(Label6, edMinCig);
+    lifeStep->addStretch(1);
+
+    form->addRow(cbDo72);
+    addText(cbDo72, edDo72);
+    form->addRow(cbDoCigs, edCigsNum);
+    addText(cbDoCigs, edDoCigs);
+    form->addRow(cbMoney, edMoneyCount);
+    form->addRow(Label8, edInterest);
+    addText(cbMoney, edMoney);
+    form->addRow(cbLife, lifeStep);
+    form->addRow(Label6, edMinCig);
     addText(cbLife, edLife);
-    addRule(cbDays, single(edDaysNum));
+    form->addRow(cbDays, edDaysNum);
     addText(cbDays, edDays);
-    addRule(cbMonths, single(edMonthNum));
+    form->addRow(cbMonths, edMonthNum);
     addText(cbMonths, edMonths);
-    addRule(cbYear, nullptr);
+    form->addRow(cbYear);
     addText(cbYear, edYear);
     // The health milestones have fixed texts: the steps of the body's recovery.
-    addRule(cbHealth, nullptr);
-    grid->setRowStretch(row, 1);
+    form->addRow(cbHealth);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("MilSetupScroll"));
@@ -191,6 +201,9 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The controls inside take the focus; the area around them is no stop of its own (it scrolls
+    // to the control that has the focus).
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(buttonSetDef);

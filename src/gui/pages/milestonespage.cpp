@@ -1,5 +1,6 @@
 #include "gui/pages/milestonespage.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -24,6 +25,8 @@ MilestonesPage::MilestonesPage(MainContext& context, QWidget* parent)
     VSTMile->setObjectName(QStringLiteral("VSTMile"));
     VSTMile->setModel(&m_context.MileModel);
     MilestonesModel::SetUpView(VSTMile);
+    VSTMile->setAccessibleName(tr("Milestones"));
+    m_context.MileModel.SetPalette(palette());
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(VSTMile);
@@ -39,8 +42,17 @@ MilestonesPage::MilestonesPage(MainContext& context, QWidget* parent)
     styleTimer->start();
 }
 
+void MilestonesPage::changeEvent(QEvent* event) {
+    NotebookPage::changeEvent(event);
+    // The page hears of a new palette before the list inside it does; the list takes the page's.
+    if (event->type() == QEvent::PaletteChange) {
+        m_context.MileModel.SetPalette(palette());
+    }
+}
+
 void MilestonesPage::Enter() {
     m_context.BuildMilestones();
+    MilestonesModel::FitWhenColumn(VSTMile);
 }
 
 } // namespace ashtally

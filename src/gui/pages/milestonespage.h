@@ -18,6 +18,10 @@ public:
     // Rebuilds an out-of-date milestone list.
     void Enter() override;
 
+protected:
+    // The list's colours follow the palette.
+    void changeEvent(QEvent* event) override;
+
 private:
     MainContext& m_context;
 

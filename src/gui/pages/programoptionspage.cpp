@@ -1,5 +1,6 @@
 #include "gui/pages/programoptionspage.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFrame>
@@ -7,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "gui/errormark.h"
 #include "gui/guard.h"
@@ -19,13 +22,44 @@ namespace ashtally {
 
 namespace {
 
+// A template editor: the text wraps at the editor's width, so that it never needs a horizontal
+// scroll bar, and the editor asks for the height of its text (between lines and four times as
+// many lines), so that it grows with what it holds and with the window.
+class TemplateEditor : public QPlainTextEdit {
+public:
+    TemplateEditor(QWidget* parent, int lines) : QPlainTextEdit(parent), m_lines(lines) {
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setTabChangesFocus(true);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged,
+                this, [this] { updateGeometry(); });
+    }
+
+    QSize minimumSizeHint() const override {
+        return {QPlainTextEdit::minimumSizeHint().width(), HeightFor(m_lines)};
+    }
+
+    QSize sizeHint() const override {
+        // The layout's line count: a wrapped line counts as the lines it takes.
+        const int used = static_cast<int>(document()->documentLayout()->documentSize().height());
+        return {QPlainTextEdit::sizeHint().width(),
+                HeightFor(std::clamp(used, m_lines, 4 * m_lines))};
+    }
+
+private:
+    int HeightFor(int lines) const {
+        const QMargins margins = contentsMargins();
+        return fontMetrics().lineSpacing() * lines + margins.top() + margins.bottom() +
+               2 * static_cast<int>(document()->documentMargin()) + 2;
+    }
+
+    int m_lines;
+};
+
 QPlainTextEdit* TemplateEdit(QWidget* parent, const char* name, int lines) {
-    auto* edit = new QPlainTextEdit(parent);
+    auto* edit = new TemplateEditor(parent, lines);
     edit->setObjectName(QString::fromLatin1(name));
-    edit->setLineWrapMode(QPlainTextEdit::NoWrap);
-    edit->setTabChangesFocus(true);
-    const int lineHeight = edit->fontMetrics().lineSpacing();
-    edit->setMinimumHeight(lineHeight * lines + 2 * edit->frameWidth() + 8);
     return edit;
 }
 
@@ -36,23 +70,21 @@ ProgramOptionsPage::ProgramOptionsPage(MainContext& context, QWidget* parent)
       m_context(context) {
     setObjectName(QStringLiteral("TabSetup"));
 
-    cbRunStartup = new QCheckBox(tr("Run on startup"), this);
+    cbRunStartup = new QCheckBox(tr("&Run on startup"), this);
     cbRunStartup->setObjectName(QStringLiteral("cbRunStartup"));
 
-    memStats = TemplateEdit(this, "memStats", 4);
-    Label11 = new QLabel(tr("Today page text:"), this);
+    memStats = TemplateEdit(this, "memStats", 3);
+    Label11 = new QLabel(tr("&Today page text:"), this);
     Label11->setObjectName(QStringLiteral("Label11"));
     Label11->setBuddy(memStats);
 
-    memLinks = TemplateEdit(this, "memLinks", 3);
-    Label2 = new QLabel(tr("Links:"), this);
+    memLinks = TemplateEdit(this, "memLinks", 2);
+    Label2 = new QLabel(tr("&Links:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setBuddy(memLinks);
 
-    memClip = TemplateEdit(this, "memClip", 3);
-    memClip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memClip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Label12 = new QLabel(tr("Clipboard text:"), this);
+    memClip = TemplateEdit(this, "memClip", 2);
+    Label12 = new QLabel(tr("&Clipboard text:"), this);
     Label12->setObjectName(QStringLiteral("Label12"));
     Label12->setBuddy(memClip);
 
@@ -65,6 +97,7 @@ ProgramOptionsPage::ProgramOptionsPage(MainContext& context, QWidget* parent)
     lblPrevClip->setFrameShape(QFrame::StyledPanel);
     lblPrevClip->setMargin(6);
     lblPrevClip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+    lblPrevClip->setAccessibleName(tr("Preview"));
 
     // The two templates are marked where they are broken, as they are typed.
     memStatsError = new ErrorMark(this);

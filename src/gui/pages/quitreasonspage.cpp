@@ -18,7 +18,7 @@ QuitReasonsPage::QuitReasonsPage(QWidget* parent) : NotebookPage(parent) {
     text.setPointSizeF(text.pointSizeF() * 1.15);
     memQuitReasons->setFont(text);
 
-    Label13 = new QLabel(tr("Why I have quit smoking:"), this);
+    Label13 = new QLabel(tr("&Why I have quit smoking:"), this);
     Label13->setObjectName(QStringLiteral("Label13"));
     QFont caption = Label13->font();
     caption.setItalic(true);

@@ -5,15 +5,21 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "gui/errordisplay.h"
+#include "gui/focusmark.h"
 #include "gui/guard.h"
 #include "gui/maincontext.h"
 #include "gui/picturearea.h"
@@ -30,26 +36,79 @@
 
 namespace ashtally {
 
+namespace {
+
+// The Today text: read-only, selectable with the mouse and the keyboard, a stop of the Tab key
+// that shows the focus though it has no frame. Ctrl+C copies what is selected; with nothing
+// selected the key goes on to the page, which copies the whole text.
+class TodayText : public QPlainTextEdit {
+public:
+    explicit TodayText(QWidget* parent) : QPlainTextEdit(parent) {
+        setReadOnly(true);
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::StrongFocus);
+        setTabChangesFocus(true);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+            textCursor().hasSelection()) {
+            event->accept();
+            return true;
+        }
+        return QPlainTextEdit::event(event);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QPlainTextEdit::paintEvent(event);
+        QPainter painter(viewport());
+        PaintFocusMark(*this, painter, viewport()->rect().adjusted(1, 1, -1, -1));
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusInEvent(event);
+        viewport()->update();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QPlainTextEdit::focusOutEvent(event);
+        viewport()->update();
+    }
+};
+
+// The page at the window's designed size; the text grows past it.
+constexpr QSizeF kDesignedPage(495, 386);
+// Side by side from this width on, and where the page is this much wider than high.
+constexpr int kSideBySideWidth = 800;
+constexpr double kSideBySideAspect = 1.4;
+
+} // namespace
+
 TodayPage::TodayPage(MainContext& context, QWidget* parent)
     : NotebookPage(parent), m_context(context) {
     setObjectName(QStringLiteral("TabToday"));
 
-    lblStats = new QPlainTextEdit(this);
+    lblStats = new TodayText(this);
     lblStats->setObjectName(QStringLiteral("lblStats"));
-    lblStats->setReadOnly(true);
-    lblStats->setFrameShape(QFrame::NoFrame);
-    lblStats->setFocusPolicy(Qt::ClickFocus); // readable and selectable, but no tab stop
     lblStats->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lblStats->setContextMenuPolicy(Qt::ActionsContextMenu);
     lblStats->viewport()->setAutoFillBackground(false);
+    m_textPointSize = lblStats->font().pointSizeF() * 1.3;
     {
         QFont big = lblStats->font();
-        big.setPointSizeF(big.pointSizeF() * 1.3);
+        big.setPointSizeF(m_textPointSize);
         lblStats->setFont(big);
     }
     Copytexttoclipboard1 = new QAction(this);
     Copytexttoclipboard1->setObjectName(QStringLiteral("Copytexttoclipboard1"));
+    // Ctrl+C anywhere on the page copies the Today text (a selection in it, where there is one).
+    Copytexttoclipboard1->setShortcut(QKeySequence::Copy);
+    Copytexttoclipboard1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     lblStats->addAction(Copytexttoclipboard1);
+    addAction(Copytexttoclipboard1);
 
     Pictures = new PictureArea(this);
 
@@ -60,6 +119,7 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     // the selector grows with the page anyway.
     cbBuddyBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbBuddyBox->setMinimumContentsLength(8);
+    cbBuddyBox->setMaximumWidth(cbBuddyBox->fontMetrics().averageCharWidth() * 40);
 
     ButtonCopyStats = new QPushButton(this);
     ButtonCopyStats->setObjectName(QStringLiteral("ButtonCopyStats"));
@@ -78,6 +138,7 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
 
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(cbBuddyBox, 1);
+    bottom->addStretch(0); // takes what the selector, at its widest, leaves
     bottom->addWidget(ButtonCopyStats);
     bottom->addWidget(ButtonShowMilestoneWin);
 
@@ -86,18 +147,29 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     Welcome = new WelcomePanel(m_context, this);
     ErrorStrip = new TodayErrorStrip(this);
 
+    // The text above the picture; on a wide page (a maximised window) side by side, so that
+    // neither turns into a thin strip.
+    m_content = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_content->addWidget(lblStats, 5);
+    m_content->addLayout(middle, 4);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Welcome);
     layout->addWidget(ErrorStrip);
-    layout->addWidget(lblStats, 5);
-    layout->addLayout(middle, 4);
+    layout->addLayout(m_content, 1);
     layout->addLayout(bottom);
 
-    Copytexttoclipboard1->setText(tr("Copy text to clipboard"));
-    ButtonCopyStats->setText(tr("Copy statistics to clipboard"));
-    ButtonShowMilestoneWin->setText(tr("Show milestone window"));
-    ButtonCraving->setText(tr("Craving"));
+    Copytexttoclipboard1->setText(tr("Copy &text to clipboard"));
+    ButtonCopyStats->setText(tr("&Copy statistics to clipboard"));
+    ButtonShowMilestoneWin->setText(tr("Show &milestone window"));
+    ButtonCraving->setText(tr("C&raving"));
     ButtonCraving->setToolTip(tr("Log a craving of the quitter chosen beside"));
+    lblStats->setAccessibleName(tr("Statistics"));
+    cbBuddyBox->setAccessibleName(tr("Whose statistics"));
+    setTabOrder(lblStats, ButtonCraving);
+    setTabOrder(ButtonCraving, cbBuddyBox);
+    setTabOrder(cbBuddyBox, ButtonCopyStats);
+    setTabOrder(ButtonCopyStats, ButtonShowMilestoneWin);
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -118,6 +190,27 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     });
     connect(ErrorStrip, &TodayErrorStrip::fixRequested, this, &TodayPage::todayTemplateWanted);
     connect(Welcome, &WelcomePanel::applied, this, Guarded(this, &TodayPage::WelcomeApplied));
+}
+
+void TodayPage::resizeEvent(QResizeEvent* event) {
+    NotebookPage::resizeEvent(event);
+    const bool wide = width() >= kSideBySideWidth && width() > kSideBySideAspect * height();
+    const auto direction = wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_content->direction() != direction) {
+        m_content->setDirection(direction);
+        m_content->setStretch(0, wide ? 1 : 5);
+        m_content->setStretch(1, wide ? 1 : 4);
+    }
+    // The text grows with the page, as the picture does, up to twice its size: on a maximised
+    // window it stays in proportion to the picture beside it.
+    const double growth = std::clamp(
+        std::min(width() / kDesignedPage.width(), height() / kDesignedPage.height()), 1.0, 2.0);
+    const double points = std::floor(m_textPointSize * growth * 2) / 2;
+    if (lblStats->font().pointSizeF() != points) {
+        QFont font = lblStats->font();
+        font.setPointSizeF(points);
+        lblStats->setFont(font);
+    }
 }
 
 void TodayPage::Enter() {

@@ -8,6 +8,7 @@
 #include "gui/pages/notebookpage.h"
 
 class QAction;
+class QBoxLayout;
 class QComboBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -62,6 +63,10 @@ public:
     // Shows the welcome above the Today text (a first start), filled with the user's values.
     void OfferWelcome();
 
+protected:
+    // A wide page shows the text and the picture side by side.
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // "Show milestone window" was clicked.
     void milestoneWindowRequested();
@@ -90,6 +95,9 @@ private:
     QPushButton* ButtonShowMilestoneWin;
     QPushButton* ButtonCraving;
     QTimer* Timer;
+    QBoxLayout* m_content;
+    // The text's size at the page's designed size.
+    double m_textPointSize;
 
     // A set without pictures is reported the first time only.
     std::array<bool, 6> m_emptySetReported{};

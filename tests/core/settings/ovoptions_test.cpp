@@ -141,12 +141,13 @@ TEST_F(OptionsTest, HoldsEveryDefaultFromConstruction) {
     EXPECT_EQ(options.GetInt(oedDaysNum), 100);
     EXPECT_EQ(options.GetInt(oedMonthNum), 1);
     EXPECT_EQ(options.GetInt(oUpdateTimer), 30000);
+    EXPECT_FALSE(options.GetBool(ocbMailCard));
     EXPECT_EQ(options.GetStr(oedDo72), "text 65168");
     EXPECT_EQ(options.GetStr(omemQuitReasons), "text 65175");
     EXPECT_EQ(options.GetStr(omemLinks),
               "Ashtally Help file (offline),/opt/ashtally/Ashtally.html\r\ntext 65177");
     EXPECT_EQ(options.Version, 0);
-    EXPECT_EQ(options.Declarations().size(), 28u);
+    EXPECT_EQ(options.Declarations().size(), 29u);
 }
 
 TEST(OptionsDefaultsTest, TheEnglishLinksListTheHelpFileFirst) {
@@ -287,6 +288,7 @@ TEST_F(OptionsTest, ANewFileListsVersionThenEveryOptionInIndexOrder) {
                        "UpdateTimer=30000\r\n"
                        "memQuitReasons=text 65175\r\n"
                        "cbHealth=True\r\n"
+                       "cbMailCard=False\r\n"
                        "\r\n");
     EXPECT_EQ(options.Version, 1);
 }
@@ -303,7 +305,7 @@ TEST_F(OptionsTest, SavingKeepsTheRestOfTheFileAndTheOrderOfItsKeys) {
     EXPECT_EQ(saved.substr(0, expectedStart.size()), expectedStart);
     const std::string expectedEnd = "memLinks=Ashtally Help file (offline),/opt/ashtally/"
                                     "Ashtally.html%0D%0Atext 65177\r\nmemClip=text 65178\r\n"
-                                    "cbHealth=True\r\n\r\n"
+                                    "cbHealth=True\r\ncbMailCard=False\r\n\r\n"
                                     "[After]\r\nx=1\r\n\r\n";
     EXPECT_EQ(saved.substr(saved.size() - expectedEnd.size()), expectedEnd);
 }
