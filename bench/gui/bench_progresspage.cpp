@@ -52,6 +52,17 @@ private:
     FixedClock m_clock{kNow};
 };
 
+// The window at its designed size, on the Progress page, with everything laid out.
+void ShowProgressPage(TMainForm& form) {
+    form.resize(619, 427);
+    form.show();
+    QCoreApplication::processEvents();
+    auto* side = form.findChild<SideBar*>(QStringLiteral("SideBar"));
+    const auto [group, index] = side->FindItem(QStringLiteral("Progress"));
+    side->SelectItem(group, index);
+    QCoreApplication::processEvents();
+}
+
 // One redraw of the page at the window's designed size: the chart's data (with the milestones
 // of the whole range), the series, the axes and the table model, and painting it all.
 void BM_ProgressPageDraw(benchmark::State& state) {
@@ -60,13 +71,7 @@ void BM_ProgressPageDraw(benchmark::State& state) {
     ErrorReporter::Install(&errors);
     const std::unique_ptr<ProgramObjects> program = home.Program();
     TMainForm form(*program);
-    form.resize(619, 427);
-    form.show();
-    QCoreApplication::processEvents();
-    auto* side = form.findChild<SideBar*>(QStringLiteral("SideBar"));
-    const auto [group, index] = side->FindItem(QStringLiteral("Progress"));
-    side->SelectItem(group, index);
-    QCoreApplication::processEvents();
+    ShowProgressPage(form);
     auto* page = form.findChild<ProgressPage*>(QStringLiteral("TabProgress"));
     for (auto _ : state) {
         page->Refresh();
@@ -88,13 +93,7 @@ void BM_ProgressChartDraw(benchmark::State& state) {
     ErrorReporter::Install(&errors);
     const std::unique_ptr<ProgramObjects> program = home.Program();
     TMainForm form(*program);
-    form.resize(619, 427);
-    form.show();
-    QCoreApplication::processEvents();
-    auto* side = form.findChild<SideBar*>(QStringLiteral("SideBar"));
-    const auto [group, index] = side->FindItem(QStringLiteral("Progress"));
-    side->SelectItem(group, index);
-    QCoreApplication::processEvents();
+    ShowProgressPage(form);
     const ProgressChart data = form.findChild<ProgressPage*>(QStringLiteral("TabProgress"))->Data();
     auto* chart = form.findChild<ProgressChartView*>(QStringLiteral("ProgressChartView"));
     for (auto _ : state) {
