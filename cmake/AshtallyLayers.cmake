@@ -10,17 +10,20 @@
 #   formula, settings         plain C++ on util
 #   stats                     plain C++ on formula, settings, util
 #   platform                  Qt Core: what the program and the CLI share of the desktop
+#   render                    Qt Gui without widgets: pictures drawn for the program and the CLI
+#                             alike (the share card)
 #   gui                       Qt Widgets: windows and pages
 #   app                       start-up: the application object, signals, the error box
-#   cli                       ashtally-cli, on the core and platform only
+#   cli                       ashtally-cli, on the core, platform and render only
 set(ASHTALLY_LAYER_util)
 set(ASHTALLY_LAYER_formula util)
 set(ASHTALLY_LAYER_settings util)
 set(ASHTALLY_LAYER_stats formula settings util)
 set(ASHTALLY_LAYER_platform util)
-set(ASHTALLY_LAYER_gui platform stats settings formula util)
-set(ASHTALLY_LAYER_app gui platform stats settings formula util)
-set(ASHTALLY_LAYER_cli platform stats settings formula util)
+set(ASHTALLY_LAYER_render platform stats settings formula util)
+set(ASHTALLY_LAYER_gui render platform stats settings formula util)
+set(ASHTALLY_LAYER_app gui render platform stats settings formula util)
+set(ASHTALLY_LAYER_cli render platform stats settings formula util)
 # The libraries that must not see Qt at all.
 set(ASHTALLY_CORE_LAYERS util formula settings stats)
 
@@ -76,7 +79,7 @@ endfunction()
 # layer's library that the table does not allow, or any Qt library in the core, stops the
 # configuration.
 function(ashtally_check_layers)
-    foreach(layer IN ITEMS util formula settings stats platform gui app cli)
+    foreach(layer IN ITEMS util formula settings stats platform render gui app cli)
         set(target ashtally_${layer})
         if(layer STREQUAL "cli")
             set(target ashtally-cli)

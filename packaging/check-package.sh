@@ -5,8 +5,9 @@
 #     module, the desktop entry, the metainfo, the icons, the manual pages, the completion and
 #     the licence;
 #   - unpacked into a temporary root, ashtally-cli runs from it: --version gives the package's
-#     version, and today gives the Today text in English and, with the Greek module found in
-#     the unpacked share folder, in Greek;
+#     version, today gives the Today text in English and, with the Greek module found in
+#     the unpacked share folder, in Greek, and card draws a share card of 1200 x 630 offscreen
+#     (Qt's painting and its offscreen platform come with the package's dependencies);
 #   - the unpacked program starts under Xvfb and shows its window, then closes on SIGTERM.
 # Nothing is installed, and the user's data folder is not touched.
 set -eu
@@ -76,6 +77,14 @@ expect "ashtally-cli today" "$(cat "$data/expected/today_quit.txt")" \
 expect "ashtally-cli today in Greek" "$(cat "$data/expected/today_quit_el.txt")" \
     "$(run LC_ALL=el_GR.UTF-8 LANG=el_GR.UTF-8 "$usr/bin/ashtally-cli" today \
         --data-dir "$data/quit" $at 2>&1)"
+
+# shellcheck disable=SC2086
+card_status=$(run LC_ALL=C.UTF-8 "$usr/bin/ashtally-cli" card --data-dir "$data/quit" $at \
+    --out "$root/card.png" 2>&1) || fail "ashtally-cli card: $card_status"
+case "$(file -b "$root/card.png" 2>&1)" in
+*"PNG image data, 1200 x 630"*) ;;
+*) fail "ashtally-cli card: $(file -b "$root/card.png" 2>&1)" ;;
+esac
 
 echo "== ashtally from the package, under Xvfb"
 # The main window is looked for by its title among the windows shown (Qt keeps a hidden one of

@@ -116,13 +116,48 @@
     </message>
 </context>
 <context>
+    <name>ShareCard</name>
+    <message>
+        <source>smoke-free since %1</source>
+        <translation>χωρίς τσιγάρο από %1</translation>
+    </message>
+    <message>
+        <source>quits on %1</source>
+        <translation>ημέρα διακοπής: %1</translation>
+    </message>
+    <message>
+        <source>Already reached:</source>
+        <translation>Έχει ήδη επιτευχθεί:</translation>
+    </message>
+    <message>
+        <source>Coming next:</source>
+        <translation>Έρχεται σύντομα:</translation>
+    </message>
+    <message>
+        <source>days smoke-free</source>
+        <translation>ημέρες χωρίς τσιγάρο</translation>
+    </message>
+    <message>
+        <source>money saved</source>
+        <translation>εξοικονομημένα χρήματα</translation>
+    </message>
+    <message>
+        <source>cigarettes not smoked</source>
+        <translation>τσιγάρα που δεν καπνίστηκαν</translation>
+    </message>
+    <message>
+        <source>of life regained</source>
+        <translation>κερδισμένης ζωής</translation>
+    </message>
+</context>
+<context>
     <name>Strings</name>
     <message>
         <source>&lt;DiffInHours&gt; hours nicotine free|Way to go! You just need another &lt;72-DiffInHours&gt; hours for your physical addiction to end!</source>
         <translation>&lt;DiffInHours&gt; ώρες χωρίς νικοτίνη!|Μπράβο! Χρειάζεσαι ακόμα μόνο &lt;72-DiffInHours&gt; ώρες για να παύσει η σωματική εξάρτησή σου στο τσιγάρο!</translation>
     </message>
     <message>
-        <source>&lt;CigPerDay*DiffInDays&gt; not smoked|Congratulation &lt;name&gt;! You have not smoked &lt;CigPerDay*DiffInDays&gt; death sticks!</source>
+        <source>&lt;CigPerDay*DiffInDays&gt; not smoked|Congratulations &lt;name&gt;! You have not smoked &lt;CigPerDay*DiffInDays&gt; death sticks!</source>
         <translation>&lt;CigPerDay*DiffInDays&gt; τσιγάρα δεν καπνίστηκαν|Συγχαρητήρια &lt;name&gt;! Έχεις αποφύγει το κάπνισμα &lt;CigPerDay*DiffInDays&gt; τσιγάρων!</translation>
     </message>
     <message>
@@ -142,7 +177,7 @@
         <translation>&lt;DiffInMonths&gt; μήνες χωρίς τσιγάρο|Μπράβο &lt;name&gt;! Έχεις κόψει το τσιγάρο για &lt;DiffInMonths&gt; μήνες!</translation>
     </message>
     <message>
-        <source>&lt;DiffInYears&gt; years quit|Happy anniversity &lt;name&gt;! You&apos;ve been quit &lt;DiffInYears&gt; years!</source>
+        <source>&lt;DiffInYears&gt; years quit|Happy anniversary &lt;name&gt;! You&apos;ve been quit &lt;DiffInYears&gt; years!</source>
         <translation>&lt;DiffInYears&gt; χρόνια χωρίς τσιγάρο|Καλή επέτειο &lt;name&gt;! Σήμερα συμπληρώνεις &lt;DiffInYears&gt; χρόνια χωρίς τσιγάρο!</translation>
     </message>
     <message>
@@ -561,11 +596,11 @@ The quit-smoking resources this program links to had no part in making it; they 
         <translation>Ημέρα &amp;κοψίματος:</translation>
     </message>
     <message>
-        <source>Cigaretes smoked &amp;each day:</source>
+        <source>Cigarettes smoked &amp;each day:</source>
         <translation>Τσιγάρα που κάπνιζε την &amp;ημέρα:</translation>
     </message>
     <message>
-        <source>Cigaretes &amp;per pack:</source>
+        <source>Cigarettes &amp;per pack:</source>
         <translation>Τσιγάρα ανά &amp;πακέτο:</translation>
     </message>
     <message>
@@ -657,6 +692,14 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>&amp;Prepare selected email</source>
         <translation>&amp;Προετοιμασία e-mail</translation>
+    </message>
+    <message>
+        <source>Attach the share &amp;card</source>
+        <translation>Επισύναψη της &amp;κάρτας προόδου</translation>
+    </message>
+    <message>
+        <source>Attach a picture of the quitter&apos;s figures instead of a random picture</source>
+        <translation>Επισύναψη μιας εικόνας με τα στοιχεία του φίλου αντί για μια τυχαία εικόνα</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1138,135 @@ The quit-smoking resources this program links to had no part in making it; they 
     </message>
 </context>
 <context>
+    <name>ashtally::ProgressChartView</name>
+    <message>
+        <source>Progress chart</source>
+        <translation>Διάγραμμα προόδου</translation>
+    </message>
+    <message>
+        <source>Cravings a week</source>
+        <translation>Λιγούρες την εβδομάδα</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Χρήματα</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Τσιγάρα</translation>
+    </message>
+    <message>
+        <source>Life regained (days)</source>
+        <translation>Ζωή (ημέρες)</translation>
+    </message>
+    <message>
+        <source>Milestones</source>
+        <translation>Γιορτές</translation>
+    </message>
+    <message>
+        <source>Recovery</source>
+        <translation>Ανάρρωση</translation>
+    </message>
+    <message>
+        <source>%1 milestones %2 recovery, filled once reached. Cravings a week (at most %3): %4 beaten %5 smoked</source>
+        <translation>%1 γιορτές %2 ανάρρωση, γεμάτη όταν επιτευχθεί. Λιγούρες την εβδομάδα (έως %3): %4 ξεπεράστηκαν %5 με τσιγάρο</translation>
+    </message>
+    <message>
+        <source>%1: %2 saved, %3 cigarettes not smoked, %4 days of life regained</source>
+        <translation>%1: %2 εξοικονομήθηκαν, %3 τσιγάρα δεν καπνίστηκαν, %4 ημέρες ζωής κερδήθηκαν</translation>
+    </message>
+    <message>
+        <source>Week of %1: %2 beaten, %3 smoked</source>
+        <translation>Εβδομάδα από %1: %2 ξεπεράστηκαν, %3 με τσιγάρο</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::ProgressPage</name>
+    <message>
+        <source>Progress &amp;of:</source>
+        <translation>Πρόοδος &amp;του:</translation>
+    </message>
+    <message>
+        <source>&amp;Range:</source>
+        <translation>&amp;Διάστημα:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Μήνας</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Έτος</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Όλα</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Επόμενο έτος</translation>
+    </message>
+    <message>
+        <source>Progress as a table</source>
+        <translation>Η πρόοδος σε πίνακα</translation>
+    </message>
+    <message>
+        <source>Show as &amp;table</source>
+        <translation>Ως &amp;πίνακας</translation>
+    </message>
+    <message>
+        <source>Save as &amp;picture…</source>
+        <translation>&amp;Αποθήκευση εικόνας…</translation>
+    </message>
+    <message>
+        <source>Share &amp;card…</source>
+        <translation>&amp;Κάρτα…</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Πρόοδος</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Εικόνα PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Σχέδιο SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save as picture</source>
+        <translation>Αποθήκευση ως εικόνα</translation>
+    </message>
+    <message>
+        <source>progress.png</source>
+        <translation>proodos.png</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::ProgressTableModel</name>
+    <message>
+        <source>%1 (ahead)</source>
+        <translation>%1 (στο μέλλον)</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Ημερομηνία</translation>
+    </message>
+    <message>
+        <source>Money saved</source>
+        <translation>Εξοικονομημένα χρήματα</translation>
+    </message>
+    <message>
+        <source>Cigarettes not smoked</source>
+        <translation>Τσιγάρα που δεν καπνίστηκαν</translation>
+    </message>
+    <message>
+        <source>Life regained (days)</source>
+        <translation>Κερδισμένη ζωή (ημέρες)</translation>
+    </message>
+</context>
+<context>
     <name>ashtally::QuitReasonsPage</name>
     <message>
         <source>&amp;Why I have quit smoking:</source>
@@ -1110,6 +1282,33 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>Quit date</source>
         <translation>Ημέρα κοψίματος</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::ShareCardDialog</name>
+    <message>
+        <source>Share card</source>
+        <translation>Κάρτα προόδου</translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation>&amp;Αποθήκευση…</translation>
+    </message>
+    <message>
+        <source>&amp;Copy to clipboard</source>
+        <translation>Α&amp;ντιγραφή στο πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Save the share card</source>
+        <translation>Αποθήκευση της κάρτας προόδου</translation>
+    </message>
+    <message>
+        <source>share-card.png</source>
+        <translation>karta-proodou.png</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Εικόνα PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1369,10 @@ The quit-smoking resources this program links to had no part in making it; they 
         <source>Pages</source>
         <translation>Σελίδες</translation>
     </message>
+    <message>
+        <source>Progress</source>
+        <translation>Πρόοδος</translation>
+    </message>
 </context>
 <context>
     <name>ashtally::TMainForm</name>
@@ -1219,6 +1422,36 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Keep going!</source>
+        <translation>Συνέχισε έτσι!</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::TemplateMarks</name>
+    <message>
+        <source>Placeholder &quot;%1&quot;: %2</source>
+        <translation>Σύμβολο κράτησης θέσης &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1, placeholder &quot;%2&quot;: %3</source>
+        <translation>%1, σύμβολο κράτησης θέσης &quot;%2&quot;: %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::TodayErrorStrip</name>
+    <message>
+        <source>fix it on Program Options</source>
+        <translation>διόρθωσέ το στις Επιλογές προγράμματος</translation>
+    </message>
+    <message>
+        <source>The Today text has an error — %1</source>
+        <translation>Το κείμενο υποδοχής έχει λάθος — %1</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1521,53 @@ The quit-smoking resources this program links to had no part in making it; they 
     <message>
         <source>No cravings logged yet.</source>
         <translation>Δεν έχουν καταγραφεί λιγούρες ακόμα.</translation>
+    </message>
+</context>
+<context>
+    <name>ashtally::WelcomePanel</name>
+    <message>
+        <source>Welcome to Ashtally!</source>
+        <translation>Καλώς ήρθες στο Ashtally!</translation>
+    </message>
+    <message>
+        <source>Tell Ashtally about your quit, and your own figures appear below at once. You can change them later under Me.</source>
+        <translation>Πες στο Ashtally πότε και πόσο κάπνιζες, και τα δικά σου στοιχεία εμφανίζονται αμέσως από κάτω. Μπορείς να τα αλλάξεις αργότερα στο «Εγώ».</translation>
+    </message>
+    <message>
+        <source>I quit just now</source>
+        <translation>Το έκοψα μόλις τώρα</translation>
+    </message>
+    <message>
+        <source>&amp;Now</source>
+        <translation>Τώ&amp;ρα</translation>
+    </message>
+    <message>
+        <source>Show my &amp;figures</source>
+        <translation>&amp;Δείξε τα στοιχεία μου</translation>
+    </message>
+    <message>
+        <source>&amp;Your name:</source>
+        <translation>Το ό&amp;νομά σου (γενική κλίση):</translation>
+    </message>
+    <message>
+        <source>&amp;When you quit:</source>
+        <translation>Πό&amp;τε το έκοψες:</translation>
+    </message>
+    <message>
+        <source>Quit time</source>
+        <translation>Ώρα κοψίματος</translation>
+    </message>
+    <message>
+        <source>Cigarettes smoked &amp;each day:</source>
+        <translation>Τσιγάρα που κάπνιζες την &amp;ημέρα:</translation>
+    </message>
+    <message>
+        <source>Cigarettes &amp;per pack:</source>
+        <translation>Τσιγάρα ανά πα&amp;κέτο:</translation>
+    </message>
+    <message>
+        <source>C&amp;ost of each pack:</source>
+        <translation>Τι&amp;μή πακέτου:</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "app/errorreporter.h"
 #include "app/instanceguard.h"
 #include "app/shutdownsignals.h"
+#include "app/startoptions.h"
 #include "gui/mainform.h"
 #include "gui/palettecolours.h"
 #include "gui/programobjects.h"
@@ -106,8 +107,11 @@ int main(int argc, char** argv) {
         [](bool saved) { QCoreApplication::exit(saved ? 0 : 1); }, Qt::QueuedConnection);
 
     if (shutdown.Requested()) {
-        // Asked to end while start-up was still going (a message was open): save and end.
+        // Asked to end while start-up was still going: save and end.
         mainForm.EndSession();
+    } else if (ReadStartOptions(QCoreApplication::arguments()).Quietly) {
+        // Started at logon: into the notification area, out of the way.
+        mainForm.StartQuietly();
     } else {
         mainForm.show();
     }

@@ -102,6 +102,12 @@ Arguments ParseArguments(const Command& command, const std::vector<std::string>&
         Fail(Problem::MissingWord, {},
              std::string(command.Name) + " needs a " + std::string(positionals.Name));
     }
+    for (const OptionRule& option : command.Options) {
+        if (option.Required && !parsed.Has(option.Name)) {
+            Fail(Problem::MissingOption, std::string(option.Name),
+                 std::string(command.Name) + " needs " + std::string(option.Name));
+        }
+    }
     return parsed;
 }
 

@@ -17,6 +17,7 @@ struct OptionRule {
     std::string_view Name; // with its dashes: "--at"
     bool TakesValue = true;
     bool Repeatable = false; // every value is kept, in order; else the last one counts
+    bool Required = false;   // a call without it is a usage mistake
     // Looks at a value as it is read and raises UsageError (BadValue) where it will not do.
     std::function<void(const std::string& value)> Check = {};
 };
@@ -33,7 +34,14 @@ struct PositionalRule {
 // A mistake in how a subcommand was called. Message is the usual way of telling it; a
 // subcommand with a wording of its own builds it from the problem and the word.
 struct UsageError {
-    enum class Problem { UnknownOption, MissingValue, BadValue, TooManyWords, MissingWord };
+    enum class Problem {
+        UnknownOption,
+        MissingValue,
+        BadValue,
+        TooManyWords,
+        MissingWord,
+        MissingOption,
+    };
     Problem What = Problem::BadValue;
     std::string Word; // the word at fault; the option's name for a missing value
     std::string Message;
@@ -77,12 +85,15 @@ struct Command {
     int HelpOrder = 0;
     // The line that tells a usage mistake; without one, "error: " and the message.
     std::function<std::string(const UsageError&)> UsageLine = {};
+    // It draws pictures: it runs under Qt's painting, on the offscreen platform, where the
+    // others need no more than Qt's core.
+    bool Paints = false;
 };
 
 // arguments = { option | "--" | word } ; option = NAME [ "=" VALUE ] | NAME VALUE
 // "--" ends the options of a subcommand that takes words (for the others it is an unknown
-// option). Raises UsageError for the first mistake, in the order of the words; a missing word
-// is told after all of them.
+// option). Raises UsageError for the first mistake, in the order of the words; a missing word,
+// then a missing option that is required, is told after all of them.
 Arguments ParseArguments(const Command& command, const std::vector<std::string>& words);
 
 // Parses the words and runs the subcommand. A usage mistake gives its line and the usage line

@@ -43,6 +43,19 @@ OpenedDataFolder::OpenedDataFolder(const Arguments& arguments, std::ostream& err
     }
 }
 
+const Quitter& OpenedDataFolder::ChosenQuitter(const Arguments& arguments) {
+    const std::string* who = arguments.Value("--who");
+    if (who == nullptr) {
+        return User();
+    }
+    for (const Quitter& quitter : Data.Quitters) {
+        if (quitter.Name == *who) {
+            return quitter;
+        }
+    }
+    throw Exception("there is no quitter named \"" + *who + "\"");
+}
+
 std::string DataFolderPath(const std::string& given) {
     if (given.empty()) {
         return AppDataFolder(/*create=*/false, /*common=*/false, "Ashtally");

@@ -44,6 +44,9 @@ public:
 
     // The program's user: the first quitter.
     Quitter& User() { return Data.Quitters.front(); }
+    // The user, or the first quitter of the name given with --who (exact, case-sensitive, as the
+    // milestone rows match their quitter); a name nobody has raises an error.
+    const Quitter& ChosenQuitter(const Arguments& arguments);
 };
 
 // The folder given with --data-dir, ending with "/"; without one, the program's own.

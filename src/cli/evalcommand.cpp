@@ -131,6 +131,7 @@ std::string EvalUsageLine(const UsageError& usage) {
         return line + "no FORMULA given";
     case UsageError::Problem::BadValue:
     case UsageError::Problem::TooManyWords:
+    case UsageError::Problem::MissingOption:
         break;
     }
     return line + usage.Message;

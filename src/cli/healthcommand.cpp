@@ -5,7 +5,6 @@
 #include "cli/datafolder.h"
 #include "stats/health.h"
 #include "util/datetime.h"
-#include "util/errors.h"
 #include "util/textutils.h"
 
 namespace ashtally::cli {
@@ -29,21 +28,6 @@ std::string MomentOrDash(const std::optional<TDateTime>& moment) {
     return moment ? IsoMomentText(*moment) : "-";
 }
 
-// The user, or the first quitter of the name given with --who (exact, case-sensitive, as the
-// milestone rows match their quitter).
-const Quitter& ChosenQuitter(const Arguments& arguments, OpenedDataFolder& folder) {
-    const std::string* who = arguments.Value("--who");
-    if (who == nullptr) {
-        return folder.User();
-    }
-    for (const Quitter& quitter : folder.Data.Quitters) {
-        if (quitter.Name == *who) {
-            return quitter;
-        }
-    }
-    throw Exception("there is no quitter named \"" + *who + "\"");
-}
-
 // Prints the items of the body's recovery for the quitter at the moment, in time order, one a
 // line: the stage ("reached", "under way" or "ahead"), the earliest and the latest moment
 // (local YYYY-MM-DDTHH:MM:SS, the same twice where the sources agree, "-" for one past the end
@@ -51,7 +35,7 @@ const Quitter& ChosenQuitter(const Arguments& arguments, OpenedDataFolder& folde
 // written as the milestones' texts are.
 int RunHealth(const Arguments& arguments, std::ostream& out, std::ostream& err) {
     OpenedDataFolder folder(arguments, err);
-    const Quitter& quitter = ChosenQuitter(arguments, folder);
+    const Quitter& quitter = folder.ChosenQuitter(arguments);
     const HealthWords& words = folder.Stats.Health;
     std::string text;
     for (const HealthItemState& state : HealthStates(quitter.QuitDate, folder.Now)) {

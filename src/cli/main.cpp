@@ -2,11 +2,13 @@
 // It reads the program's data but never writes it.
 #include <algorithm>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include "cli/command.h"
 #include "platform/languagemodule.h"
@@ -35,15 +37,40 @@ void PrintHelp(std::ostream& out) {
            "  --version   show the version and exit\n";
 }
 
+// Qt's own notes (the offscreen platform's about a missing runtime folder, a font it chose)
+// would spoil what scripts read on standard error; the companion tells its own errors.
+void QuietQtNotes(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::cerr << message.toStdString() << '\n';
+    }
+}
+
+// The application object a run needs: Qt's core for the texts in the user's language, and its
+// painting on the offscreen platform for a subcommand that draws. The companion never opens a
+// window, whatever display there is.
+std::unique_ptr<QCoreApplication> MakeApplication(int& argc, char** argv,
+                                                  const ashtally::cli::Command* command) {
+    if (command != nullptr && command->Paints) {
+        qInstallMessageHandler(QuietQtNotes);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    // The texts come in the user's language, as the program's do; Qt's translation system needs
-    // an application object for that, a core one: the companion never opens a window.
-    const QCoreApplication app(argc, argv);
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const ashtally::cli::Command* command = nullptr;
+    for (const auto& known : ashtally::cli::Commands()) {
+        if (!words.empty() && words.front() == known.Name) {
+            command = &known;
+        }
+    }
+    const std::unique_ptr<QCoreApplication> app = MakeApplication(argc, argv, command);
     const ashtally::LanguageModule language;
 
-    const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.empty()) {
         PrintHelp(std::cerr);
         return 2;
@@ -57,11 +84,9 @@ int main(int argc, char** argv) {
         std::cout << "ashtally-cli " ASHTALLY_VERSION "\n";
         return 0;
     }
-    for (const auto& command : ashtally::cli::Commands()) {
-        if (first == command.Name) {
-            const std::vector<std::string> rest(words.begin() + 1, words.end());
-            return ashtally::cli::RunCommand(command, rest, std::cout, std::cerr);
-        }
+    if (command != nullptr) {
+        const std::vector<std::string> rest(words.begin() + 1, words.end());
+        return ashtally::cli::RunCommand(*command, rest, std::cout, std::cerr);
     }
     std::cerr << "ashtally-cli: unknown command \"" << first << "\"; see ashtally-cli --help\n";
     return 2;

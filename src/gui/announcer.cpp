@@ -49,16 +49,22 @@ void Announcer::ShowMilestoneWindow() {
     const Milestone* due = m_context.User != nullptr
                                ? m_context.Mile.List.LatestDue(m_context.User->Name, now)
                                : nullptr;
+    QString title = TMileForm::CongratulationsText();
     QString caption;
     QString message;
     if (due != nullptr && IsTodaysMilestone(*due, now)) {
         message = QString::fromStdString(due->LongText);
         caption = QString::fromStdString(due->ShortText);
-        m_context.Mile.LastAnnounced = due->When;
+        m_context.Mile.LastAnnounced = Announced(*due);
     } else {
         message = QString::fromStdString(m_context.Program.Strings.Get(sNoMilestone));
-        caption = MileForm->TitleText();
+        // Nothing is celebrated for someone who has not quit yet, but they are cheered on.
+        if (m_context.User != nullptr && now < m_context.User->QuitDate) {
+            title = TMileForm::KeepGoingText();
+        }
+        caption = title;
     }
+    MileForm->SetTitleText(title);
     // A new picture at every announcement; a set without pictures is reported, and the
     // announcement is then not repeated for the same milestone.
     const std::string picture =

@@ -12,9 +12,10 @@ class TMileForm;
 
 // Announces the user's milestone of the day in the milestone window. A timer looks every
 // 1.5 seconds (every UpdateTimer milliseconds while the program is minimised) whether the
-// user's latest due milestone falls today and has not been announced since the list was last
-// rebuilt; if so, the program comes back and the window shows it. "Show milestone window"
-// shows it at any time, or a word of encouragement on a day without one.
+// user's latest due milestone falls today and has not been announced yet (the last one
+// announced is remembered across rebuilds of the list and across runs); if so, the program
+// comes back and the window shows it. "Show milestone window" shows it at any time, or a word
+// of encouragement on a day without one.
 class Announcer : public QObject {
     Q_OBJECT
 

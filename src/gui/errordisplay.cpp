@@ -26,6 +26,10 @@ struct GatheringText {
 // The innermost gathering in force.
 MessageGathering* g_gathering = nullptr;
 
+// The hold in force, and what it holds.
+ReportHold* g_hold = nullptr;
+QStringList g_held;
+
 } // namespace
 
 ErrorReporter& ErrorReporter::Current() {
@@ -42,7 +46,35 @@ void ReportError(const QString& message) {
         g_gathering->Keep(message);
         return;
     }
+    if (g_hold != nullptr) {
+        g_held.append(message);
+        return;
+    }
     ErrorReporter::Current().ShowError(message);
+}
+
+ReportHold::ReportHold() {
+    if (g_hold == nullptr) {
+        g_hold = this;
+    } else {
+        m_holding = false; // the hold already in force keeps the messages
+    }
+}
+
+ReportHold::~ReportHold() {
+    Release();
+}
+
+void ReportHold::Release() {
+    if (!m_holding) {
+        return;
+    }
+    m_holding = false;
+    g_hold = nullptr;
+    if (!g_held.isEmpty()) {
+        const QString message = GatheredMessage(std::exchange(g_held, {}));
+        ReportError(message);
+    }
 }
 
 MessageGathering::MessageGathering() : m_outer(std::exchange(g_gathering, this)) {}

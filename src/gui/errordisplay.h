@@ -29,8 +29,27 @@ public:
     QStringList Messages;
 };
 
-// Shows the message through the current reporter, or keeps it for the gathering in force.
+// Shows the message through the current reporter, or keeps it for the gathering or the hold in
+// force.
 void ReportError(const QString& message);
+
+// While one lives, every message reported is held back instead of shown, and shown when it is
+// released (or ends), all held messages as one. The main window holds the messages of start-up
+// this way until it is on the screen: no error box may come before the window it belongs to.
+class ReportHold {
+public:
+    ReportHold();
+    ~ReportHold();
+    ReportHold(const ReportHold&) = delete;
+    ReportHold& operator=(const ReportHold&) = delete;
+
+    // Shows what was held, as one message, and lets later messages through.
+    void Release();
+    bool Holding() const { return m_holding; }
+
+private:
+    bool m_holding = true;
+};
 
 // While one lives, the messages reported are kept instead of shown one by one; when it ends
 // they go out as one message, so a file with a thousand bad lines costs the user one box, not a

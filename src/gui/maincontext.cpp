@@ -1,5 +1,7 @@
 #include "gui/maincontext.h"
 
+#include <exception>
+#include <utility>
 #include <vector>
 
 #include "gui/desktopformats.h"
@@ -9,6 +11,7 @@
 #include "gui/programobjects.h"
 #include "gui/quittersmodel.h"
 #include "stats/milestonerules.h"
+#include "stats/templates.h"
 #include "util/numberedstrings.h"
 
 namespace ashtally {
@@ -55,6 +58,15 @@ void MainContext::BuildMilestones() {
     MileModel.BeginRebuild();
     try {
         ashtally::BuildMilestones(Mile, quitters, Stats(), settings, Program.clock);
+    } catch (const ETemplateError& error) {
+        MileModel.EndRebuild();
+        ReportLeftOut();
+        // Every visit to a page of milestones tries again; the user hears of each error once.
+        const QString message = Templates.Mark(error.TemplateKey(), std::current_exception());
+        if (message != std::exchange(m_rebuildError, message)) {
+            ReportError(message);
+        }
+        return;
     } catch (...) {
         MileModel.EndRebuild();
         ReportLeftOut();
@@ -62,6 +74,12 @@ void MainContext::BuildMilestones() {
     }
     MileModel.EndRebuild();
     ReportLeftOut();
+    m_rebuildError.clear();
+    // The marks of the templates that worked tell again how they do for the user now: a mark
+    // the rebuild set for a milestone that has since moved away goes.
+    for (const RuleTemplate& used : TemplatesInUse(settings)) {
+        CheckTemplate(used.Key, used.Text);
+    }
 }
 
 // What a rebuild left out is told once: a rebuild that leaves out the same says nothing more.
@@ -72,6 +90,22 @@ void MainContext::ReportLeftOut() {
         if (!leftOut.empty()) {
             ReportError(QString::fromStdString(leftOut));
         }
+    }
+}
+
+void MainContext::CheckTemplate(std::string_view key, const std::string& text) {
+    if (User == nullptr) {
+        return;
+    }
+    // A copy: trying a template must not change what the user's entry holds.
+    Quitter user = *User;
+    try {
+        TryTemplate(Stats(), user, key, text, Now());
+        Templates.Clear(key);
+    } catch (const ETemplateError&) {
+        Templates.Mark(key, std::current_exception());
+    } catch (const std::exception&) {
+        // The user's values, not the template: the Today page says what is wrong with them.
     }
 }
 

@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "gui/templatemarks.h"
 #include "stats/milestonelist.h"
 #include "stats/statscontext.h"
 #include "util/datetime.h"
@@ -62,14 +64,27 @@ public:
     StatsContext& Stats();
 
     // Rebuilds the milestone list if it is marked out of date (BuildMilestones), with the
-    // rules' settings shown right now, and tells the user what it left out, once.
+    // rules' settings shown right now, and tells the user what it left out, once. A broken
+    // placeholder in a rule's template marks that template's editor and is reported, once for as
+    // long as the same error stays; the list keeps the rows made so far and stays marked out of
+    // date. Other errors go on to the caller. After a rebuild that worked, the marks of the
+    // rules' templates are checked afresh.
     void BuildMilestones();
+
+    // The templates' editors and the marks beside them.
+    TemplateMarks Templates;
+    // Tries a template as it is being typed, for the user at the current moment: its editor's
+    // mark then tells whether it works. Errors of the user's own values are the Today page's
+    // to tell and leave the mark as it is.
+    void CheckTemplate(std::string_view key, const std::string& text);
 
 private:
     void ReportLeftOut();
 
     StatsContext m_stats;
     std::string m_leftOutTold; // what the user was last told a rebuild left out
+    // The rebuild's error last reported; empty once a rebuild succeeds.
+    QString m_rebuildError;
 };
 
 } // namespace ashtally

@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "gui/announcer.h"
 #include "gui/cravingpanel.h"
@@ -33,6 +34,7 @@
 #include "gui/pages/milestoneoptionspage.h"
 #include "gui/pages/milestonespage.h"
 #include "gui/pages/programoptionspage.h"
+#include "gui/pages/progresspage.h"
 #include "gui/pages/quitreasonspage.h"
 #include "gui/pages/todaypage.h"
 #include "gui/programobjects.h"
@@ -43,6 +45,7 @@
 #include "settings/datafolder.h"
 #include "settings/inifile.h"
 #include "settings/options.h"
+#include "settings/programstate.h"
 #include "util/appdatafolder.h"
 
 namespace ashtally {
@@ -87,7 +90,8 @@ void ReportStartWarnings(const DataFolderContents& data) {
 } // namespace
 
 TMainForm::TMainForm(ProgramObjects& program, QWidget* parent)
-    : QWidget(parent), m_program(program), m_context(std::make_unique<MainContext>(program, this)) {
+    : QWidget(parent), m_program(program), m_startMessages(std::make_unique<ReportHold>()),
+      m_context(std::make_unique<MainContext>(program, this)) {
     BuildWindow();
     ConnectPages();
     AskAfterFailedSave = [this](const QString& message) {
@@ -144,10 +148,11 @@ void TMainForm::BuildWindow() {
     QuitReasons = new QuitReasonsPage;
     Health = new HealthPage(context);
     JournalBook = new JournalPage(context);
+    Progress = new ProgressPage(context);
     // In the order of the page numbers.
     for (QWidget* page :
          std::initializer_list<QWidget*>{Today, Milestones, Email, Links, Buddies, MilSetup, Setup,
-                                         About, QuitReasons, Health, JournalBook}) {
+                                         About, QuitReasons, Health, JournalBook, Progress}) {
         Notebook->addWidget(page);
     }
 
@@ -226,6 +231,12 @@ void TMainForm::ConnectPages() {
     connect(Buddies, &BuddiesPage::quittersChanged, Today, &TodayPage::FillBuddyBox);
     connect(Today, &TodayPage::milestoneWindowRequested, Announce,
             Guarded(Announce, &Announcer::ButtonShowMilestoneWinClick));
+    // The strip above a broken Today text leads to its template; the welcome's values show in
+    // the editor of "Me"; the Links page follows the links text as it is typed.
+    connect(Today, &TodayPage::todayTemplateWanted, this, [this] { ShowPage(PageSetup); });
+    connect(Today, &TodayPage::userChanged, Buddies, &BuddiesPage::ReloadFocused);
+    connect(Setup, &ProgramOptionsPage::linksTextChanged, Links,
+            [this] { Links->SetLinks(Setup->LinksText()); });
     connect(Announce, &Announcer::applicationWanted, Tray, &TrayController::ShowApplication);
     // Minimised, the milestone check slows down and the Today refresh rests.
     connect(Tray, &TrayController::applicationMinimised, Announce,
@@ -282,9 +293,13 @@ void TMainForm::FormCreate() {
     m_context->User = &m_context->Quitters.At(0);
     m_context->Journal.Load(m_dataFolder + kJournalFileName, std::move(data.Journal),
                             data.JournalFile.Unreadable);
+    m_context->Mile.LastAnnounced = data.State.LastAnnounced;
 
     Today->FillBuddyBox();
     ApplyOptions();
+    if (data.FirstStart) {
+        Today->OfferWelcome();
+    }
     Today->StartRefresh();
     Announce->Start();
     Tray->ShowIcon();
@@ -332,9 +347,43 @@ bool TMainForm::event(QEvent* event) {
 
 void TMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FormShowOnce();
+    if (m_startMessages != nullptr && windowHandle() != nullptr) {
+        windowHandle()->installEventFilter(this);
+    }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (m_startMessages != nullptr && watched == windowHandle() &&
+        event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // After the window has been drawn: the messages come over it, never before it.
+        QTimer::singleShot(0, this, [this] { m_startMessages.reset(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMainForm::FormShowOnce() {
     if (!m_shown) {
         m_shown = true;
         Guard([this] { FormShow(); });
+    }
+}
+
+void TMainForm::StartQuietly() {
+    // What the first show does comes first, so the milestones are there to be watched.
+    FormShowOnce();
+    Tray->StartHidden();
+}
+
+void TMainForm::ShowPage(Page page) {
+    for (int group = 0; group < Side->GroupCount(); ++group) {
+        for (int index = 0; index < Side->ItemCount(group); ++index) {
+            if (Side->ItemAt(group, index).Page == page) {
+                Side->SelectItem(group, index);
+                return;
+            }
+        }
     }
 }
 
@@ -430,11 +479,13 @@ std::vector<TMainForm::SaveProblem> TMainForm::SaveData() {
     }
     if (!m_optionsUnreadable) {
         attempt("options.ini", [this] {
-            // The options and the placement go into the file in one write.
+            // The options, the placement and what the program remembers go into the file in
+            // one write.
             IniFile ini(OptionsFile());
             m_program.Options->SaveToIni(ini);
             ini.WriteString(kPlacementSection, kGeometryKey,
                             saveGeometry().toBase64().toStdString());
+            WriteProgramState(ini, ProgramState{m_context->Mile.LastAnnounced});
             ini.Save();
         });
     }

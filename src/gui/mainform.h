@@ -29,8 +29,10 @@ class MilestoneOptionsPage;
 class MilestonesPage;
 class ProgramObjects;
 class ProgramOptionsPage;
+class ProgressPage;
 class QuitReasonsPage;
 class QuittersModel;
+class ReportHold;
 class SideBar;
 class TodayPage;
 class TrayController;
@@ -57,6 +59,7 @@ public:
         PageQuitReasons = 8,
         PageHealth = 9,
         PageJournal = 10,
+        PageProgress = 11,
     };
 
     // Creates the window; FormCreate runs here.
@@ -93,6 +96,13 @@ public:
     // restored from the notification area if it was there.
     void BringToFront();
 
+    // Starts without showing the window (the start at logon): in the notification area, where
+    // the refresh rests and milestones are still watched, or minimised where the desktop has
+    // none. The window comes up as after a minimise.
+    void StartQuietly();
+    // Whether the messages of start-up still wait for the window to be on the screen.
+    bool HoldsStartMessages() const { return m_startMessages != nullptr; }
+
     // The data folder, found or made ("Ashtally" in the user's application-data folder);
     // empty when the desktop gives none, which means the current folder.
     static std::string FindDataFolder();
@@ -126,6 +136,8 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Watches the window's first exposure, which releases the messages of start-up.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildWindow();
@@ -133,6 +145,10 @@ private:
     void ConnectPages();
     void FormCreate();
     void FormShow();
+    // FormShow, once per run: at the first show, or at a quiet start before any.
+    void FormShowOnce();
+    // Shows to the page the side bar leads to.
+    void ShowPage(Page page);
     void FormClose();
     // Resumes what a close stopped, when the window stays open after all.
     void ResumeAfterClose();
@@ -142,6 +158,9 @@ private:
     std::string QuittersFile() const;
 
     ProgramObjects& m_program;
+    // No message of start-up comes before the window is on the screen: they are held until
+    // then, and shown as one.
+    std::unique_ptr<ReportHold> m_startMessages;
     std::unique_ptr<MainContext> m_context;
     std::string m_dataFolder;
     std::vector<UnreadLine> m_unreadLines;
@@ -168,6 +187,7 @@ private:
     QuitReasonsPage* QuitReasons;
     HealthPage* Health;
     JournalPage* JournalBook;
+    ProgressPage* Progress;
     TrayController* Tray;
     Announcer* Announce;
     // A window of its own, so that it comes up while the main window is hidden.

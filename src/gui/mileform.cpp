@@ -48,10 +48,10 @@ TMileForm::TMileForm(QWidget* parent)
     setObjectName(QStringLiteral("MileForm"));
     setModal(false);
     setSizeGripEnabled(false);
-    setWindowTitle(tr("Congratulations!"));
+    setWindowTitle(CongratulationsText());
 
     // The title strip, in the look of the main window's.
-    const TitleStrip strip = MakeTitleStrip(this, tr("Congratulations!"));
+    const TitleStrip strip = MakeTitleStrip(this, CongratulationsText());
     Panel = strip.Panel;
     lblTitle = strip.Title;
 
@@ -185,6 +185,18 @@ void TMileForm::ShowPictureAt(QSize size) {
 
 QString TMileForm::TitleText() const {
     return lblTitle->text();
+}
+
+void TMileForm::SetTitleText(const QString& title) {
+    lblTitle->setText(title);
+}
+
+QString TMileForm::CongratulationsText() {
+    return tr("Congratulations!");
+}
+
+QString TMileForm::KeepGoingText() {
+    return tr("Keep going!");
 }
 
 QRect TMileForm::PictureGeometry() const {

@@ -38,8 +38,12 @@ public:
     // the work area.
     void PrepareLayout(int margin, const QString& pictureFile);
 
-    // The fixed title, which also serves as the caption when there is nothing to announce.
+    // The title strip's text: "Congratulations!" for a milestone, or a word that keeps the user
+    // going when there is none to celebrate.
     QString TitleText() const;
+    void SetTitleText(const QString& title);
+    static QString CongratulationsText();
+    static QString KeepGoingText();
 
     View CurrentView() const { return m_current; }
     // The view showing the picture, in the window's client coordinates; empty without one.

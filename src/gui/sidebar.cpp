@@ -148,6 +148,7 @@ SideBar::SideBar(QWidget* parent) : QToolBox(parent) {
                  {tr("Links"), 3, {}, QStringLiteral("links")},
                  {tr("Health"), 9, {}, QStringLiteral("health")},
                  {tr("Journal"), 10, {}, QStringLiteral("journal")},
+                 {tr("Progress"), 11, {}, QStringLiteral("progress")},
              });
     AddGroup(tr("Configuration"), "GroupConfiguration",
              {

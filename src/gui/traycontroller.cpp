@@ -132,6 +132,18 @@ QString TrayController::ShortenedText(const QString& text, qsizetype limit) {
     return kept + QChar(0x2026);
 }
 
+void TrayController::StartHidden() {
+    // As a hide of the program's own, but without the balloon: the window is never shown
+    // until the icon is clicked; where the icon cannot take it, a minimised window.
+    m_hidden = true;
+    m_asked.restart();
+    if (!IconTakesWindow()) {
+        m_window.showMinimized();
+    }
+    RefreshToolTip();
+    Guard([this] { emit applicationMinimised(); });
+}
+
 void TrayController::ShowBalloon(const QString& text, int duration) {
     TrayIcon->showMessage(ShortenedText(m_window.windowTitle(), kBalloonTitleLength),
                           ShortenedText(text, kBalloonTextLength), QSystemTrayIcon::Information,

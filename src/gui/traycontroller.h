@@ -70,6 +70,11 @@ public:
     // How long after the program asked for a state a report of the opposite is taken as late.
     static constexpr int kSettleMs = 400;
 
+    // A start at logon: the program starts in the notification area, the window not shown (as
+    // after a minimise, but without the balloon), and the first left click on the icon shows
+    // it. Where the desktop has no notification area it starts as a minimised window instead.
+    void StartHidden();
+
 signals:
     void applicationMinimised();
     void applicationRestored();

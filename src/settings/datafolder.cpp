@@ -1,7 +1,9 @@
 #include "settings/datafolder.h"
 
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "settings/inifile.h"
 #include "settings/options.h"
@@ -36,6 +38,10 @@ DataFolderContents LoadDataFolder(const std::string& folder, TOptions& options,
                                   const StringSource& strings, const RegionalSettings& regional,
                                   TDateTime now) {
     DataFolderContents contents;
+    // A link that leads nowhere is no first start: the file it names is the user's.
+    std::error_code error;
+    contents.FirstStart = std::filesystem::symlink_status(folder + "buddies.csv", error).type() ==
+                          std::filesystem::file_type::not_found;
     ReadDataFile(
         [&] {
             QuittersFileContents file = ReadQuittersFile(folder + "buddies.csv", regional, strings);
@@ -54,6 +60,7 @@ DataFolderContents LoadDataFolder(const std::string& folder, TOptions& options,
         [&] {
             IniFile ini(folder + "options.ini", IniFile::DataFileLimits(&strings));
             options.LoadFromIni(ini);
+            contents.State = ReadProgramState(ini);
         },
         contents.OptionsFile, strings, contents.Warnings);
     options.SetMessageHandler(std::move(ownHandler));

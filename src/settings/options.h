@@ -10,7 +10,7 @@
 namespace ashtally {
 
 // The page of the program's window that shows an option, if any.
-enum class OptionPage { None, MilestoneOptions, ProgramOptions, QuitReasons };
+enum class OptionPage { None, MilestoneOptions, ProgramOptions, QuitReasons, Email };
 
 // How an option's default is made: a literal (the number of a Boolean, Integer or Real option,
 // 1 for true), a numbered string in the user's language, or the links' rule: the line of the
@@ -73,7 +73,8 @@ struct OptionSpec {
     X(memClip, String, Numbered(sDefaultClip), ProgramOptions)                                     \
     X(UpdateTimer, Integer, Literal(30000), None)                                                  \
     X(memQuitReasons, String, Numbered(sDefaultQuitReasons), QuitReasons)                          \
-    X(cbHealth, Boolean, Literal(1), MilestoneOptions)
+    X(cbHealth, Boolean, Literal(1), MilestoneOptions)                                             \
+    X(cbMailCard, Boolean, Literal(0), Email)
 
 // The index of each program option: "o" and the option's key (ocbDo72 = 0, oedDo72 = 1, ...).
 enum OptionIndex : int {
@@ -93,8 +94,8 @@ inline constexpr int kOptionCount = static_cast<int>(kOptionTable.size());
 
 // The program's option set: the milestone rules with their numbers and texts, the Today text,
 // the links, the clipboard text, the announcement check's interval while minimised, the
-// user's reasons for quitting and the switch of the health milestones, as kOptionTable
-// declares them.
+// user's reasons for quitting, the switch of the health milestones and whether the
+// congratulation mail carries the share card, as kOptionTable declares them.
 class TOptions : public TOVOptions {
 public:
     // The default texts come from strings, which must outlive the set. helpFolder is the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/programstate.h"
 #include "stats/milestone.h"
 #include "util/datetime.h"
 
@@ -10,9 +11,18 @@ namespace ashtally {
 // before its last rebuild, so no row of another year can share the number.
 bool IsTodaysMilestone(const Milestone& milestone, TDateTime now);
 
+// The milestone as the program remembers it once announced.
+AnnouncedMilestone Announced(const Milestone& milestone);
+
+// Whether the milestone is the one remembered: the same quitter, the same short text and the
+// same moment (less than a millisecond apart, as the list compares moments).
+bool IsAnnounced(const Milestone& milestone, const AnnouncedMilestone& lastAnnounced);
+
 // Whether the automatic check announces the user's latest due milestone: there is one, it is
-// today's, and it is later than the milestone announced last (lastAnnounced, which every
-// rebuild of the list sets back to 0, so each milestone is announced once per rebuild).
-bool ShouldAnnounce(const Milestone* latestDue, TDateTime lastAnnounced, TDateTime now);
+// today's, it is not the milestone announced last and not earlier than it. Each milestone is
+// announced once: the list being made anew does not bring it back, nor does a restart, which
+// reads the last announced one back from the program's state.
+bool ShouldAnnounce(const Milestone* latestDue, const AnnouncedMilestone& lastAnnounced,
+                    TDateTime now);
 
 } // namespace ashtally

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/programstate.h"
 #include "stats/milestone.h"
 #include "util/datetime.h"
 
@@ -115,12 +116,12 @@ struct MilestoneProblem {
 struct MilestoneState {
     MilestoneList List;
     // The list must be rebuilt before it is next shown or used: true at start, set again when
-    // a quitter is added, removed or edited and by Set Defaults, cleared by a rebuild that
-    // succeeds. Changing a rule's settings does not set it.
+    // a quitter is added, removed or edited, by a change of the milestone settings and by Set
+    // Defaults, cleared by a rebuild that succeeds.
     bool MilestonesDirty = true;
-    // The moment of the milestone last announced; every rebuild sets it back to 0, so that the
-    // announcement window may show today's milestone once more.
-    TDateTime LastAnnounced = 0;
+    // The milestone announced last, kept across rebuilds and (in the program's state) across
+    // runs, so that each milestone is announced once.
+    AnnouncedMilestone LastAnnounced;
     // What the last rebuild left out: one entry for each quitter whose values made a rule fail,
     // in the order of the quitters, and whether the list was full before every rule had run.
     std::vector<MilestoneProblem> Problems;

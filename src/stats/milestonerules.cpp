@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
-#include "formula/ecalculate.h"
 #include "formula/formulaparser.h"
 #include "settings/options.h"
 #include "stats/health.h"
@@ -106,7 +106,41 @@ bool IsPositiveStep(double step) {
 // Months counted from January of year 0, the last one the calendar has included.
 constexpr std::int64_t kLastMonthIndex = 9999 * 12 + 11;
 
+// The key of the option that holds a rule's template, which names the template in its errors.
+std::string_view KeyOf(OptionIndex option) {
+    return kOptionTable[option].Key;
+}
+
 } // namespace
+
+std::vector<RuleTemplate> TemplatesInUse(const MilestoneSettings& settings) {
+    const std::tuple<bool, OptionIndex, const std::string&> rules[]{
+        {settings.Do72, oedDo72, settings.Do72Template},
+        {settings.DoCigs, oedDoCigs, settings.CigsTemplate},
+        {settings.DoMoney, oedMoney, settings.MoneyTemplate},
+        {settings.DoLife, oedLife, settings.LifeTemplate},
+        {settings.DoDays, oedDays, settings.DaysTemplate},
+        {settings.DoMonths, oedMonths, settings.MonthsTemplate},
+        {settings.DoYear, oedYear, settings.YearTemplate},
+    };
+    std::vector<RuleTemplate> used;
+    for (const auto& [on, option, text] : rules) {
+        if (on) {
+            used.push_back({kOptionTable[option].Key, text});
+        }
+    }
+    return used;
+}
+
+std::string TryTemplate(const StatsContext& context, Quitter& quitter, std::string_view key,
+                        std::string_view text, TDateTime moment) {
+    SetStatistics(context, quitter, moment);
+    if (key == kOptionTable[oedMoney].Key) {
+        context.Parser.SetVar("MoneySaved", static_cast<double>(quitter.MoneySaved) /
+                                                static_cast<double>(kMoneyScale));
+    }
+    return ExpandTemplate(context, quitter, text, moment);
+}
 
 MilestoneSettings DefaultMilestoneSettings(const StringSource& strings) {
     return MilestoneSettingsFrom(TOptions(strings, std::string()));
@@ -128,30 +162,31 @@ void MilestoneRules::AddQuitterMilestones(Quitter& quitter, double horizon, TDat
     if (m_settings.Do72) {
         const TDateTime lower = m_clock.Now() - 0.3;
         SetWindow(lower, lower + 72.0 / 24);
-        RunRule([this] { AddFirst72Hours(); });
+        RunRule(KeyOf(oedDo72), [this] { AddFirst72Hours(); });
     }
     SetWindow(start, m_clock.Now() + horizon);
     const double cigPerDay = quitter.CigPerDay;
     if (m_settings.DoCigs && m_settings.CigsNum > 0 && quitter.CigPerDay > 0) {
-        RunRule([&] { AddEveryStep(m_settings.CigsNum / cigPerDay, m_settings.CigsTemplate); });
+        RunRule(KeyOf(oedDoCigs),
+                [&] { AddEveryStep(m_settings.CigsNum / cigPerDay, m_settings.CigsTemplate); });
     }
     if (m_settings.DoMoney && m_settings.MoneyCount > 0) {
-        RunRule([this] { AddMoneySaved(); });
+        RunRule(KeyOf(oedMoney), [this] { AddMoneySaved(); });
     }
     // N days of life take N * 1440 / M cigarettes not smoked, which take that many days at
     // CigPerDay a day.
     const double minPerCig = m_context.Settings.MinPerCig;
     if (m_settings.DoLife && m_settings.LifeNum > 0 && minPerCig > 0 && quitter.CigPerDay > 0) {
-        RunRule([&] {
+        RunRule(KeyOf(oedLife), [&] {
             AddEveryStep(m_settings.LifeNum * 1440.0 / minPerCig / cigPerDay,
                          m_settings.LifeTemplate);
         });
     }
     if (m_settings.DoDays && m_settings.DaysNum > 0) {
-        RunRule([this] { AddDaysQuit(); });
+        RunRule(KeyOf(oedDays), [this] { AddDaysQuit(); });
     }
     if (m_settings.DoMonths && m_settings.MonthNum > 0) {
-        RunRule([this] {
+        RunRule(KeyOf(oedMonths), [this] {
             AddEveryMonths(
                 m_settings.MonthNum,
                 static_cast<std::uint8_t>(std::min<std::int32_t>(m_settings.MonthNum, kTopLevel)),
@@ -159,10 +194,10 @@ void MilestoneRules::AddQuitterMilestones(Quitter& quitter, double horizon, TDat
         });
     }
     if (m_settings.DoYear) {
-        RunRule([this] { AddEveryMonths(12, kTopLevel, m_settings.YearTemplate); });
+        RunRule(KeyOf(oedYear), [this] { AddEveryMonths(12, kTopLevel, m_settings.YearTemplate); });
     }
     if (m_settings.DoHealth) {
-        RunRule([this] { AddHealthMilestones(); });
+        RunRule({}, [this] { AddHealthMilestones(); });
     }
     if (!m_atFault.empty()) {
         const StatsContext& c = m_context;
@@ -175,26 +210,38 @@ void MilestoneRules::AddQuitterMilestones(Quitter& quitter, double horizon, TDat
 }
 
 template <typename Rule>
-void MilestoneRules::RunRule(Rule rule) {
+void MilestoneRules::RunRule(std::string_view templateKey, Rule rule) {
     const std::size_t before = m_list.Size();
     m_at = m_lower;
     try {
         rule();
-    } catch (const ECalculate&) {
-        throw; // the template's, whoever the quitter
-    } catch (const Exception&) {
-        const std::vector<QuitterValue> atFault =
-            QuitterValuesAtFault(*m_quitter, m_at, m_context.Settings.InterestRate);
-        if (atFault.empty()) {
-            throw; // the quitter's values work: the template's arithmetic failed
+    } catch (ETemplateError& error) {
+        // The evaluator's own errors (syntax, names, bounds) are the template's, whoever the
+        // quitter; arithmetic that fails may be the quitter's values.
+        if (error.OfTheEvaluator() || !LeaveOutForTheValues(before)) {
+            error.SetTemplateKey(std::string(templateKey));
+            throw;
         }
-        m_list.TruncateTo(before);
-        for (const QuitterValue value : atFault) {
-            if (std::find(m_atFault.begin(), m_atFault.end(), value) == m_atFault.end()) {
-                m_atFault.push_back(value);
-            }
+    } catch (const Exception&) {
+        if (!LeaveOutForTheValues(before)) {
+            throw; // the quitter's values work: the rule's own arithmetic failed
         }
     }
+}
+
+bool MilestoneRules::LeaveOutForTheValues(std::size_t rowsBefore) {
+    const std::vector<QuitterValue> atFault =
+        QuitterValuesAtFault(*m_quitter, m_at, m_context.Settings.InterestRate);
+    if (atFault.empty()) {
+        return false;
+    }
+    m_list.TruncateTo(rowsBefore);
+    for (const QuitterValue value : atFault) {
+        if (std::find(m_atFault.begin(), m_atFault.end(), value) == m_atFault.end()) {
+            m_atFault.push_back(value);
+        }
+    }
+    return true;
 }
 
 void MilestoneRules::SetWindow(TDateTime lower, TDateTime upper) {
@@ -486,7 +533,6 @@ bool BuildMilestones(MilestoneState& state, std::span<Quitter* const> quitters,
         return false;
     }
     const TDateTime now = clock.Now();
-    state.LastAnnounced = 0;
     state.List.Clear();
     state.Problems.clear();
     state.ListFull = false;

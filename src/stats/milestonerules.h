@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "stats/milestonelist.h"
@@ -56,6 +57,25 @@ struct MilestoneSettings {
     bool operator==(const MilestoneSettings&) const = default;
 };
 
+// A template a switched-on rule uses: the key of the option that holds it ("edDo72", ...)
+// and its text.
+struct RuleTemplate {
+    std::string_view Key;
+    std::string Text;
+
+    bool operator==(const RuleTemplate&) const = default;
+};
+
+// The templates of the switched-on rules, in the order of the rules.
+std::vector<RuleTemplate> TemplatesInUse(const MilestoneSettings& settings);
+
+// Expands a template for the quitter at the moment as the code that uses it does: the
+// statistics are set for the quitter and the moment first, and the template of the money rule
+// (key "edMoney") also sees the saving as the formula variable MoneySaved. For checking a
+// template while the user types it; the errors are ExpandTemplate's.
+std::string TryTemplate(const StatsContext& context, Quitter& quitter, std::string_view key,
+                        std::string_view text, TDateTime moment);
+
 // The settings of a first start: those of a new option set (every rule on, the default steps
 // and the default texts).
 MilestoneSettings DefaultMilestoneSettings(const StringSource& strings);
@@ -92,7 +112,8 @@ public:
     // the current time; both ends belong to the window, and the current time is read as each window
     // is set up. SetQuitterVariables must have been called for the quitter. The money rule leaves
     // the quitter's MoneySaved (and the formula variable MoneySaved) as it last set them; the rules
-    // after it see that value. An error of an expansion ends the call.
+    // after it see that value. An error of an expansion ends the call, as an ETemplateError
+    // naming the rule's template (TemplateKey) and the placeholder.
     void AddQuitterMilestones(Quitter& quitter, double horizon, TDateTime start);
 
     // The quitters whose values made a rule fail, one entry each, in the order of the calls.
@@ -104,9 +125,13 @@ private:
     enum class Next { Continue, Stop };
 
     // Runs one rule for the quitter; an error that the quitter's values cause takes back the
-    // rule's rows and is noted for the quitter, any other goes on to the caller.
+    // rule's rows and is noted for the quitter, any other goes on to the caller, an error in a
+    // placeholder as an ETemplateError naming the rule's template by templateKey.
     template <typename Rule>
-    void RunRule(Rule rule);
+    void RunRule(std::string_view templateKey, Rule rule);
+    // When the quitter's values are at fault at the moment reached, takes back the rows made
+    // since rowsBefore, notes the values and returns true.
+    bool LeaveOutForTheValues(std::size_t rowsBefore);
 
     // The step every rule takes for each of its moments, in increasing order: Stop once the
     // moment lies beyond the window (or the rule has made its most rows), else the row is
@@ -143,7 +168,8 @@ inline constexpr double kMilestoneDaysBack = 5;
 inline constexpr double kMilestoneHorizon = 1000;
 
 // Rebuilds the milestone list if it is marked out of date, else does nothing; returns whether
-// it rebuilt. A rebuild sets LastAnnounced back to 0, clears the list, applies the rules to
+// it rebuilt. A rebuild clears the list (LastAnnounced stays: a milestone that was announced
+// is not announced again because the list was made anew), applies the rules to
 // every quitter in order (SetQuitterVariables, then AddQuitterMilestones with the horizon and
 // the start five days before the current time) and sorts the list; the problems of quitters
 // whose values made rules fail, and whether the list was full, go into the state. The formulas

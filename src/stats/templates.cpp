@@ -105,15 +105,16 @@ std::string FinishText(std::string text, bool upperCase, bool capitalise,
     return JoinWithAnd(std::move(text), andWord);
 }
 
-// A template on its way to the final text: pieces of the template, which may still hold
-// placeholders, and between them the values that fixed placeholders put in. A value is never
-// read again as a placeholder or a formula: whatever a name holds ("<3", "<CigPerDay>",
-// "<spantext>") is shown as it is written.
 // A piece of an expansion: text of the template, or a value put in.
 struct Piece {
     std::string_view Text;
     bool IsValue = false;
 };
+
+// A template on its way to the final text: pieces of the template, which may still hold
+// placeholders, and between them the values that fixed placeholders put in. A value is never
+// read again as a placeholder or a formula: whatever a name holds ("<3", "<CigPerDay>",
+// "<spantext>") is shown as it is written.
 
 class Expansion {
 public:
@@ -187,13 +188,22 @@ public:
                 break;
             }
             AppendUpTo(out, pos, open);
-            if (open.Piece != close.Piece) {
-                throw ECalculate::SyntaxError();
+            const Place after{close.Piece, close.Offset + 1};
+            try {
+                if (open.Piece != close.Piece) {
+                    throw ECalculate::SyntaxError();
+                }
+                const std::string_view code = (*m_pieces)[open.Piece].Text;
+                parser.SetExpression(code.substr(open.Offset + 1, close.Offset - open.Offset - 1));
+                AppendInteger(out, RoundHalfEven(parser.Calculate()));
+            } catch (const std::exception& cause) {
+                // The placeholder as the message quotes it: a formula of kilobytes, or one around
+                // a long name, in its first characters.
+                std::string placeholder;
+                AppendUpTo(placeholder, open, after);
+                throw ETemplateError(ShortPrefix(placeholder), cause);
             }
-            const std::string_view code = (*m_pieces)[open.Piece].Text;
-            parser.SetExpression(code.substr(open.Offset + 1, close.Offset - open.Offset - 1));
-            AppendInteger(out, RoundHalfEven(parser.Calculate()));
-            pos = {close.Piece, close.Offset + 1};
+            pos = after;
         }
         AppendUpTo(out, pos, {m_pieces->size(), 0});
         return out;
@@ -251,6 +261,10 @@ auto Once(Expansion& expansion, Make make) {
 }
 
 } // namespace
+
+ETemplateError::ETemplateError(std::string placeholder, const std::exception& cause)
+    : Exception(cause.what()), m_placeholder(std::move(placeholder)),
+      m_ofTheEvaluator(dynamic_cast<const ECalculate*>(&cause) != nullptr) {}
 
 std::string UnitPart(std::int64_t count, std::string_view singular, std::string_view plural,
                      bool abbreviate, bool words) {

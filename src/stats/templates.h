@@ -1,14 +1,39 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "stats/statscontext.h"
 #include "util/datetime.h"
+#include "util/errors.h"
 #include "util/quitter.h"
 
 namespace ashtally {
+
+// An error of the evaluator in one placeholder of a template, so that the user can be told
+// where it is. The message is the evaluator's own, word for word; Placeholder is the placeholder
+// as the template holds it, brackets included ("<DiffInHours+>"). TemplateKey names the
+// template when the code that expanded it knows which one it was: the key of the option that
+// holds it ("edDays"), which is also the name of its editor.
+class ETemplateError : public Exception {
+public:
+    ETemplateError(std::string placeholder, const std::exception& cause);
+
+    const std::string& Placeholder() const { return m_placeholder; }
+    // Whether the evaluator itself refused the formula (syntax, an unknown name, a bound), as
+    // against arithmetic that failed on the values it was given.
+    bool OfTheEvaluator() const { return m_ofTheEvaluator; }
+    const std::string& TemplateKey() const { return m_templateKey; }
+    void SetTemplateKey(std::string key) { m_templateKey = std::move(key); }
+
+private:
+    std::string m_placeholder;
+    std::string m_templateKey;
+    bool m_ofTheEvaluator = false;
+};
 
 // A template is free text with placeholders in angle brackets. The fixed ones ("<name>",
 // "<moneysaved>", "<spantext>", "<spanshorttext>", "<lifetext>" and the masked span and life
@@ -19,7 +44,8 @@ namespace ashtally {
 // the template around such a value enclose no formula (a syntax error). The formulas of one
 // expansion share one budget of the evaluator. The variables must have been set for the same
 // quitter and moment first (SetQuitterVariables, SetDateVariables with SetJournalVariables,
-// CalcMoneySaved). An error of the evaluator leaves ExpandTemplate unchanged; there is no
+// CalcMoneySaved). An error of the evaluator in a formula ends the expansion as an
+// ETemplateError naming the placeholder (its first characters when it is long); there is no
 // partial result.
 std::string ExpandTemplate(const StatsContext& context, const Quitter& quitter,
                            std::string_view text, TDateTime moment);

@@ -321,7 +321,8 @@ void WriteAutostartEntry(const std::string& programPath, const EnvironmentLookup
                               "Name=Ashtally\n"
                               "Comment=A companion for people who have stopped smoking\n"
                               "Exec=" +
-                              QuoteExecProgram(programPath) +
+                              QuoteExecProgram(programPath) + " " +
+                              std::string(kStartQuietlyOption) +
                               "\n"
                               "Icon=org.ashtally.Ashtally\n"
                               "Terminal=false\n"

@@ -4,13 +4,19 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ashtally {
 
 // The per-user "start when the user logs on" entry: the desktop's autostart entry
 // $XDG_CONFIG_HOME/autostart/Ashtally.desktop (XDG_CONFIG_HOME when set, non-empty and
 // absolute; else $HOME/.config/autostart/Ashtally.desktop). Its Exec line holds the program's
-// full path and nothing else.
+// full path and the option that starts it quietly in the notification area; an entry of an
+// older version, which holds the path alone, starts the program as well and counts as its own.
+
+// The program's option that starts it in the notification area (minimised where the desktop has
+// none) instead of showing the window: for the autostart entry only.
+inline constexpr std::string_view kStartQuietlyOption = "--minimized";
 
 // The entry's path; an empty text when the environment names no usable folder.
 std::string AutostartEntryPath(const EnvironmentLookup& env = SystemEnvironment());
@@ -26,7 +32,8 @@ std::optional<std::string> ReadAutostartProgram(const EnvironmentLookup& env = S
 bool AutostartStartsProgram(const std::string& programPath,
                             const EnvironmentLookup& env = SystemEnvironment());
 
-// Writes a complete entry that starts programPath, replacing any earlier one atomically. The
+// Writes a complete entry that starts programPath quietly, replacing any earlier one atomically
+// (one of an older version gets the option so). The
 // autostart folder is created when missing: a fresh account does not have one yet. Any failure
 // (including no usable folder) raises EFileError naming the entry.
 void WriteAutostartEntry(const std::string& programPath,

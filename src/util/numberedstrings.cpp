@@ -25,9 +25,9 @@ constexpr std::array kEnglish{
                                      "another <72-DiffInHours> hours for your physical addiction "
                                      "to end!")},
     NumberedString{sDefaultDoCigs,
-                   QT_TRANSLATE_NOOP("Strings",
-                                     "<CigPerDay*DiffInDays> not smoked|Congratulation <name>! You "
-                                     "have not smoked <CigPerDay*DiffInDays> death sticks!")},
+                   QT_TRANSLATE_NOOP(
+                       "Strings", "<CigPerDay*DiffInDays> not smoked|Congratulations <name>! You "
+                                  "have not smoked <CigPerDay*DiffInDays> death sticks!")},
     NumberedString{sDefaultMoney,
                    QT_TRANSLATE_NOOP("Strings", "<MoneySaved> saved|Way to go <name>! You have "
                                                 "saved up <MoneySaved>")},
@@ -41,7 +41,7 @@ constexpr std::array kEnglish{
                    QT_TRANSLATE_NOOP("Strings", "<DiffInMonths> months quit|Great going <name>! "
                                                 "You've been quit <DiffInMonths> months!")},
     NumberedString{sDefaultYear,
-                   QT_TRANSLATE_NOOP("Strings", "<DiffInYears> years quit|Happy anniversity "
+                   QT_TRANSLATE_NOOP("Strings", "<DiffInYears> years quit|Happy anniversary "
                                                 "<name>! You've been quit <DiffInYears> years!")},
     NumberedString{sDefaultQuitReasons,
                    QT_TRANSLATE_NOOP("Strings",

@@ -149,7 +149,7 @@ TEST_F(GreekTest, EveryWindowTextOfBothWindowsIsGreek) {
     const SideBar& side = Side();
     const std::vector<std::pair<QString, QStringList>> groups{
         {"Πληροφορίες",
-         {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις", "Υγεία", "Ημερολόγιο"}},
+         {"Σήμερα", "Γιορτές", "E-mail", "Λόγοι", "Συνδέσεις", "Υγεία", "Ημερολόγιο", "Πρόοδος"}},
         {"Επιλογές",
          {"Εγώ", "Οι φίλοι μου", "Επιλογές προγράμματος", "Επιλογές γιορτών", "Πληροφορίες"}},
     };
@@ -299,6 +299,14 @@ TEST_F(GreekTest, EveryPageHasGreekMnemonicsWithoutClashesAndNamesForEveryContro
     WriteAlexAndAnn(m_clock.Now() - 10);
     StartInGreek();
     ExpectEveryWindowReadyForTheKeyboard(*m_form);
+}
+
+// A first start: the welcome's Greek letters must not clash with the Today page's.
+TEST_F(GreekTest, TheWelcomeHasGreekMnemonicsWithoutClashesAndNamesForEveryControl) {
+    StartInGreek();
+    ASSERT_TRUE(Get<QWidget>("Welcome").isVisibleTo(m_form.get()));
+    ExpectMnemonicsWithoutClashes(*m_form);
+    ExpectAccessibleNames(Get<QWidget>("Welcome"));
 }
 
 // The Greek texts are longer than the English ones.

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QTest>
 
 #include "gui/announcer.h"
 #include "gui/pages/buddiespage.h"
@@ -60,6 +61,9 @@ TMainForm& GuiFixture::Create() {
 TMainForm& GuiFixture::Start() {
     Create();
     m_form->show();
+    // Once drawn, the window lets out what start-up had to say.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_form->HoldsStartMessages(); }, 5000))
+        << "the window never came on the screen";
     QCoreApplication::processEvents();
     return *m_form;
 }

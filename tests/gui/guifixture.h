@@ -58,7 +58,8 @@ protected:
     void TearDown() override;
 
     // Creates the program objects and the main window (FormCreate runs), restores the placement
-    // and shows it (FormShow runs).
+    // and shows it (FormShow runs), and waits until it is on the screen, which lets the
+    // messages of start-up out.
     TMainForm& Start();
     // Creates the main window without showing it.
     TMainForm& Create();

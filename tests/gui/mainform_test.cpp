@@ -135,5 +135,18 @@ TEST_F(MainFormTest, TheLinksTextBecomesUpToSixLinks) {
     }
 }
 
+// The Links page follows the links text as it is typed, without waiting for a restart.
+TEST_F(MainFormTest, EditingTheLinksTextRebuildsTheLinksPageAtOnce) {
+    Start();
+    Select(kProgramOptions);
+    Get<QPlainTextEdit>("memLinks")
+        .setPlainText("Help,https://example.org/help\nForum,"
+                      "https://example.org/forum");
+    Select(kLinks);
+    EXPECT_EQ(Get<LinkLabel>("Link2").Caption(), "Forum");
+    EXPECT_EQ(Get<LinkLabel>("Link2").Target(), "https://example.org/forum");
+    EXPECT_EQ(Get<LinkLabel>("Link3").Caption(), "");
+}
+
 } // namespace
 } // namespace ashtally::testing

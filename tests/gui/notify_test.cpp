@@ -60,7 +60,7 @@ protected:
     QTimer& PopupTimer() const { return Get<QTimer>("PopupTimer"); }
 };
 
-TEST_F(NotifyTest, TodaysMilestoneIsAnnouncedOnceUntilTheListIsRebuilt) {
+TEST_F(NotifyTest, TodaysMilestoneIsAnnouncedOnceAcrossRebuildsAndRestarts) {
     StartWithDaysRuleOnly(Line("Alex", 100, 8.0 / 24)); // day 100 came at 08:00 today
     EXPECT_FALSE(Mile().isVisible());
     Announce().CheckMilestonePopup();
@@ -73,12 +73,45 @@ TEST_F(NotifyTest, TodaysMilestoneIsAnnouncedOnceUntilTheListIsRebuilt) {
     Announce().CheckMilestonePopup();
     EXPECT_FALSE(Mile().isVisible());
 
-    // Any edit marks the list; the next rebuild lets today's milestone come once more.
+    // An edit makes the list anew: the milestone in it is the one announced already.
     m_form->Context().Mile.MilestonesDirty = true;
     Select(0, 4);
     Select(0, 0);
+    EXPECT_FALSE(m_form->Context().Mile.MilestonesDirty);
     Announce().CheckMilestonePopup();
-    EXPECT_TRUE(Mile().isVisible());
+    EXPECT_FALSE(Mile().isVisible());
+
+    // Nor does it come back after a restart the same day: the program remembers it.
+    ASSERT_TRUE(Close());
+    EXPECT_THAT(ReadDataFile("options.ini"), HasSubstr("\r\n[State]\r\nLastAnnouncedWho=Alex\r\n"));
+    Start();
+    Announce().CheckMilestonePopup();
+    EXPECT_FALSE(Mile().isVisible());
+
+    // On demand it is shown whenever asked.
+    Get<QPushButton>("ButtonShowMilestoneWin").click();
+    ASSERT_TRUE(Mile().isVisible());
+    EXPECT_EQ(Mile().windowTitle(), "100 days quit");
+}
+
+// A milestone that comes later the same day is a new one: each of the first 72 hours is.
+TEST_F(NotifyTest, ALaterMilestoneTheSameDayIsAnnouncedToo) {
+    WriteDataFile("options.ini", "[Options]\r\ncbDoCigs=False\r\ncbMoney=False\r\n"
+                                 "cbLife=False\r\ncbDays=False\r\ncbMonths=False\r\n"
+                                 "cbYear=False\r\ncbHealth=False\r\n");
+    WriteDataFile("buddies.csv", Line("Alex", 2, 4.0 / 24)); // hour 54 came at 10:00
+    Start();
+    Announce().CheckMilestonePopup();
+    ASSERT_TRUE(Mile().isVisible());
+    EXPECT_EQ(Mile().windowTitle(), "54 hours nicotine free");
+    Mile().hide();
+    Announce().CheckMilestonePopup();
+    EXPECT_FALSE(Mile().isVisible());
+
+    m_clock.Set(Now() + 1.0 / 24);
+    Announce().CheckMilestonePopup();
+    ASSERT_TRUE(Mile().isVisible());
+    EXPECT_EQ(Mile().windowTitle(), "55 hours nicotine free");
 }
 
 TEST_F(NotifyTest, ThePopupTimerAnnouncesByItself) {
@@ -97,8 +130,28 @@ TEST_F(NotifyTest, YesterdaysMilestoneIsNotAnnouncedAndTheButtonEncourages) {
     Get<QPushButton>("ButtonShowMilestoneWin").click();
     ASSERT_TRUE(Mile().isVisible());
     EXPECT_EQ(Mile().windowTitle(), "Congratulations!");
+    EXPECT_EQ(Mile().TitleText(), "Congratulations!");
     EXPECT_EQ(Mile().findChild<QLabel*>("lblMess")->text(),
               "No milestone right now, but here is something just to keep you going...");
+}
+
+// Someone who has not quit yet is cheered on, not congratulated; a milestone brings the
+// congratulation back.
+TEST_F(NotifyTest, BeforeTheQuitTheButtonEncouragesWithoutCongratulating) {
+    StartWithDaysRuleOnly(Line("Alex", -30, 0.5));
+    Get<QPushButton>("ButtonShowMilestoneWin").click();
+    ASSERT_TRUE(Mile().isVisible());
+    EXPECT_EQ(Mile().windowTitle(), "Keep going!");
+    EXPECT_EQ(Mile().TitleText(), "Keep going!");
+    EXPECT_EQ(Mile().findChild<QLabel*>("lblMess")->text(),
+              "No milestone right now, but here is something just to keep you going...");
+
+    m_form->User()->QuitDate = DateOf(Now()) - 100 + 8.0 / 24;
+    m_form->Context().Mile.MilestonesDirty = true;
+    Select(kMilestones);
+    Get<QPushButton>("ButtonShowMilestoneWin").click();
+    EXPECT_EQ(Mile().windowTitle(), "100 days quit");
+    EXPECT_EQ(Mile().TitleText(), "Congratulations!");
 }
 
 TEST_F(NotifyTest, ABuddyWithExactlyTheUsersNameCountsAndOneInAnotherCaseDoesNot) {

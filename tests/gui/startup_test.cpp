@@ -9,6 +9,10 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
+#include <QWindow>
+
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -16,6 +20,7 @@
 #include <string>
 
 #include "gui/currencyedit.h"
+#include "gui/errormark.h"
 #include "gui/maincontext.h"
 #include "gui/quittersmodel.h"
 #include "guifixture.h"
@@ -68,7 +73,7 @@ TEST_F(StartupTest, FirstStartThenCloseWritesBothFilesWithTheDefaults) {
         "cbMoney",    "edMoneyCount", "edInterest",     "edMoney",   "cbLife",    "edLifeNum",
         "edMinCig",   "edLife",       "cbDays",         "edDaysNum", "edDays",    "cbMonths",
         "edMonthNum", "edMonths",     "cbYear",         "edYear",    "memStats",  "memLinks",
-        "memClip",    "UpdateTimer",  "memQuitReasons", "cbHealth"};
+        "memClip",    "UpdateTimer",  "memQuitReasons", "cbHealth",  "cbMailCard"};
     ASSERT_GE(lines.size(), keys.size() + 2);
     EXPECT_EQ(lines[0], "[Options]");
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -215,6 +220,46 @@ TEST_F(StartupTest, AStartTidiesUpAfterInterruptedSavesAndFilesArePrivate) {
                   QFile::ReadUser | QFile::WriteUser)
             << name;
     }
+}
+
+// Nothing is told before the window is on the screen: the problems of the files, a broken
+// Today text and a broken milestone text all wait for it, and then come as one message, each
+// template's error naming the template and the placeholder.
+TEST_F(StartupTest, NoMessageComesBeforeTheWindowIsOnTheScreen) {
+    struct OnScreenReporter : ErrorReporter {
+        std::function<bool()> OnScreen;
+        QStringList Messages;
+        QList<bool> ShownOnScreen;
+        void ShowError(const QString& message) override {
+            Messages.append(message);
+            ShownOnScreen.append(OnScreen());
+        }
+    } reporter;
+    reporter.OnScreen = [this] {
+        return m_form != nullptr && m_form->isVisible() && m_form->windowHandle() != nullptr &&
+               m_form->windowHandle()->isExposed();
+    };
+    ErrorReporter::Install(&reporter);
+    WriteQuitters(Now() - 10);
+    WriteDataFile("options.ini", "[Options]\r\nedCigsNum=abc\r\nmemStats=<DiffInHours+>\r\n"
+                                 "edDays=<x>|y\r\n");
+    Create();
+    EXPECT_TRUE(reporter.Messages.isEmpty());
+    m_form->show();
+    const bool released = QTest::qWaitFor([this] { return !m_form->HoldsStartMessages(); }, 5000);
+    ErrorReporter::Install(&m_errors);
+    ASSERT_TRUE(released);
+
+    ASSERT_EQ(reporter.Messages.size(), 1);
+    EXPECT_EQ(reporter.ShownOnScreen, QList<bool>{true});
+    const std::string message = reporter.Messages[0].toStdString();
+    EXPECT_THAT(message, HasSubstr("P5 edCigsNum"));
+    EXPECT_THAT(message,
+                HasSubstr("Today page text, placeholder \"<DiffInHours+>\": Syntax error."));
+    EXPECT_THAT(message, HasSubstr("Days quit, every, placeholder \"<x>\": Unknown function or "
+                                   "variable \"X\"."));
+    EXPECT_EQ(Get<ErrorMark>("edDaysError").Message().toStdString(),
+              "Days quit, every, placeholder \"<x>\": Unknown function or variable \"X\".");
 }
 
 TEST_F(StartupTest, UnreadableQuitterLinesAreReportedOnceAndKept) {

@@ -11,8 +11,10 @@
 
 #include <gmock/gmock.h>
 
+#include "gui/errormark.h"
 #include "gui/pages/todaypage.h"
 #include "gui/picturearea.h"
+#include "gui/todayerrorstrip.h"
 #include "guifixture.h"
 
 namespace ashtally::testing {
@@ -54,19 +56,51 @@ TEST_F(TodayPageTest, BeforeTheQuitDateTheTodayTextSaysSo) {
     EXPECT_EQ(Stats(), "I have not quit yet.");
 }
 
-TEST_F(TodayPageTest, ABrokenTodayTemplateStopsTheTimerAndIsReportedOnce) {
+// A broken Today template: the text keeps its last good value, a strip above it leads to the
+// template, whose editor is marked; the refresh goes on and each error is told once.
+TEST_F(TodayPageTest, ABrokenTodayTemplateIsToldOnceAndWhereWhileTheTextKeepsItsLastGoodValue) {
     WriteQuitters(Now() - 10);
     Start();
     const QString before = Stats();
-    Get<QPlainTextEdit>("memStats").setPlainText("Hi <nosuchname>");
-    QTest::qWait(3300); // three seconds of ticks: one message
-    EXPECT_FALSE(Get<QTimer>("Timer").isActive());
-    EXPECT_EQ(m_errors.Messages, QStringList{"Unknown function or variable \"NOSUCHNAME\"."});
-    EXPECT_EQ(Stats(), before);
+    const QString syntax = "Today page text, placeholder \"<DiffInHours+>\": Syntax error.";
+    Get<QPlainTextEdit>("memStats").setPlainText("Hi <name>, <DiffInHours+> hours");
+    // The editor is marked as the template is typed.
+    EXPECT_EQ(Get<ErrorMark>("memStatsError").Message(), syntax);
+    EXPECT_TRUE(m_errors.Messages.isEmpty());
 
-    // Entering the Today page again tries again at once, and reports again.
+    for (int tick = 0; tick < 3; ++tick) {
+        Today().TimerTimer();
+    }
+    EXPECT_TRUE(Get<QTimer>("Timer").isActive());
+    EXPECT_EQ(m_errors.Messages, QStringList{syntax});
+    EXPECT_EQ(Stats(), before);
+    auto& strip = Get<TodayErrorStrip>("TodayErrorStrip");
+    EXPECT_TRUE(strip.isVisibleTo(m_form.get()));
+    EXPECT_EQ(strip.Message(), syntax);
+    EXPECT_THAT(Get<QLabel>("lblTodayError").text().toStdString(),
+                HasSubstr("The Today text has an error"));
+
+    // Entering the page again tells nothing new; another error is told, once.
     Select(kLinks);
     Select(kToday);
+    EXPECT_EQ(m_errors.Messages.size(), 1);
+    Get<QPlainTextEdit>("memStats").setPlainText("<nosuchname>");
+    Today().TimerTimer();
+    Today().TimerTimer();
+    EXPECT_EQ(m_errors.Messages.size(), 2);
+    EXPECT_EQ(m_errors.Messages.last(), "Today page text, placeholder \"<nosuchname>\": Unknown "
+                                        "function or variable \"NOSUCHNAME\".");
+
+    // The strip's link leads to the template.
+    emit Get<QLabel>("lblTodayError").linkActivated(QStringLiteral("#setup"));
+    EXPECT_EQ(Title(), "Program Options");
+
+    // Mended: the mark and the strip go, and the text counts again.
+    Get<QPlainTextEdit>("memStats").setPlainText("<name> quit <TRUNC(DiffInDays)> days ago");
+    EXPECT_TRUE(Get<ErrorMark>("memStatsError").Message().isEmpty());
+    Select(kToday);
+    EXPECT_EQ(Stats(), "Alex quit 10 days ago");
+    EXPECT_FALSE(strip.isVisibleTo(m_form.get()));
     EXPECT_EQ(m_errors.Messages.size(), 2);
 }
 

@@ -1827,6 +1827,16 @@ def _glyph(name, ink):
                 'fill="none" stroke="#ffffff" stroke-width="2.1" stroke-linecap="round" stroke-linejoin="round"/>'
                 f'<path d="M14.6,15.3 Q12.3,16.3 10.9,19.8 M17.4,15.3 Q19.7,16.3 21.1,19.8" fill="none" '
                 f'stroke="{ink}" stroke-width="1.5" stroke-linecap="round"/>')
+    if name == "progress":
+        # a rising line over three bars, the line's last point a dot: the quit made visible
+        return (f'<path d="M8,25.2 L8,19.6 Q8,18.6 9,18.6 L11,18.6 Q12,18.6 12,19.6 L12,25.2 Z '
+                'M14,25.2 L14,16.6 Q14,15.6 15,15.6 L17,15.6 Q18,15.6 18,16.6 L18,25.2 Z '
+                'M20,25.2 L20,13.6 Q20,12.6 21,12.6 L23,12.6 Q24,12.6 24,13.6 L24,25.2 Z" '
+                'fill="#ffffff" opacity="0.55"/>'
+                '<path d="M6.6,16.4 L12,11.6 L16.4,13.8 L23.4,7.4" fill="none" stroke="#ffffff" '
+                'stroke-width="2.3" stroke-linecap="round" stroke-linejoin="round"/>'
+                f'<circle cx="23.6" cy="7.4" r="2.6" fill="#ffffff"/>'
+                f'<circle cx="23.6" cy="7.4" r="1.1" fill="{ink}"/>')
     raise KeyError(name)
 
 
@@ -1843,6 +1853,7 @@ ICONS = {
     "quitreasons": ("#ff7f97", "#e3405e"),
     "health": ("#a8dd4f", "#5fa227"),
     "journal": ("#d8a36d", "#a8693b"),
+    "progress": ("#7c9bff", "#4b5fd8"),
 }
 
 

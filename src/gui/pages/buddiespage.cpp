@@ -106,8 +106,8 @@ BuddiesPage::BuddiesPage(MainContext& context, QWidget* parent)
 
     LabelName = Caption(tr("&Name:"), "LabelName", edName, this);
     LabelQuitDate = Caption(tr("&Quit date:"), "LabelQuitDate", edDate, this);
-    LabeCigPerDay = Caption(tr("Cigaretes smoked &each day:"), "LabeCigPerDay", edCigPerDay, this);
-    LabelCigPerPack = Caption(tr("Cigaretes &per pack:"), "LabelCigPerPack", edCigPerPack, this);
+    LabeCigPerDay = Caption(tr("Cigarettes smoked &each day:"), "LabeCigPerDay", edCigPerDay, this);
+    LabelCigPerPack = Caption(tr("Cigarettes &per pack:"), "LabelCigPerPack", edCigPerPack, this);
     LabelCostPerPack = Caption(tr("C&ost of each pack:"), "LabelCostPerPack", edPricePerPack, this);
     LabelEmail = Caption(tr("E-&mail:"), "LabelEmail", edEmail, this);
 
@@ -270,6 +270,10 @@ void BuddiesPage::VSTBuddiesFocusChanged(int row) {
     edCigPerPack->SetCount(quitter.CigPerPack);
     edPricePerPack->SetMoney(quitter.CostPerPack);
     EditsEnabled = true;
+}
+
+void BuddiesPage::ReloadFocused() {
+    VSTBuddiesFocusChanged(VSTBuddies->currentIndex().row());
 }
 
 void BuddiesPage::BuddyDataChange(QWidget* changed) {

@@ -38,6 +38,8 @@ public:
 
     // Loads the quitter of the row into the editor, while focus tracking is on.
     void VSTBuddiesFocusChanged(int row);
+    // Loads the focused quitter into the editor again, after it was changed elsewhere.
+    void ReloadFocused();
     // Writes the changed control's field into the focused quitter, when the change is the
     // user's own typing in the control; the other fields stay as they were.
     void BuddyDataChange(QWidget* changed);

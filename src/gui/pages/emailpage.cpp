@@ -1,11 +1,14 @@
 #include "gui/pages/emailpage.h"
 
+#include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -15,9 +18,13 @@
 #include "gui/maincontext.h"
 #include "gui/programobjects.h"
 #include "gui/quittersmodel.h"
+#include "gui/sharecarddialog.h"
 #include "platform/mailcomposer.h"
 #include "platform/systemclock.h"
+#include "render/sharecard.h"
 #include "stats/congratulationmail.h"
+#include "util/errors.h"
+#include "util/fileio.h"
 #include "util/randomlistitem.h"
 
 namespace ashtally {
@@ -84,8 +91,14 @@ EmailPage::EmailPage(MainContext& context, QWidget* parent)
 
     ButtonPrepareEmails = new QPushButton(tr("&Prepare selected email"), this);
     ButtonPrepareEmails->setObjectName(QStringLiteral("ButtonPrepareEmails"));
+    // Option cbMailCard, off by default.
+    cbMailCard = new QCheckBox(tr("Attach the share &card"), this);
+    cbMailCard->setObjectName(QStringLiteral("cbMailCard"));
+    cbMailCard->setToolTip(tr("Attach a picture of the quitter's figures instead of a random "
+                              "picture"));
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cbMailCard);
     buttons->addStretch(1);
     buttons->addWidget(ButtonPrepareEmails);
 
@@ -145,14 +158,35 @@ void EmailPage::ButtonPrepareEmailsClick() {
         return;
     }
     const Milestone& due = m_due.at(static_cast<std::size_t>(EmailBox->row(item)));
-    const MailMessage message = CongratulationMail(
-        due, m_context.TodayText().toStdString(),
-        RandomListItem(m_context.Program.Pictures(PictureSet::Assorted), m_context.Program.Random));
-    m_mail->Compose(message, [](bool ok, const QString& problem) {
+    m_mail->Compose(PreparedMail(due), [](bool ok, const QString& problem) {
         if (!ok) {
             ReportError(problem);
         }
     });
+}
+
+MailMessage EmailPage::PreparedMail(const Milestone& due) {
+    if (!cbMailCard->isChecked()) {
+        return CongratulationMail(due, m_context.TodayText().toStdString(),
+                                  RandomListItem(m_context.Program.Pictures(PictureSet::Assorted),
+                                                 m_context.Program.Random));
+    }
+    // The card of the quitter the milestone is for; the user's when nobody has the name now.
+    const Quitter* quitter = m_context.User;
+    for (int row = 0; row < m_context.Quitters.Count(); ++row) {
+        if (m_context.Quitters.At(row).Name == due.Who) {
+            quitter = &m_context.Quitters.At(row);
+            break;
+        }
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                           QStringLiteral("/Ashtally");
+    if (!QDir().mkpath(folder)) {
+        throw EFileError("Cannot create folder \"" + folder.toStdString() + "\"");
+    }
+    const std::string card = folder.toStdString() + "/share-card.png";
+    WriteFileAtomically(card, ShareCard::Png(ProgramShareCard(m_context, *quitter)));
+    return CongratulationMail(due, m_context.TodayText().toStdString(), card);
 }
 
 } // namespace ashtally

@@ -4,7 +4,9 @@
 
 #include "gui/pages/notebookpage.h"
 #include "stats/milestone.h"
+#include "util/mailhandoff.h"
 
+class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -31,6 +33,10 @@ public:
     // Hands the congratulation mail for the selected item to the mail program; nothing
     // selected, nothing happens. A mail program that cannot start is reported.
     void ButtonPrepareEmailsClick();
+    // The congratulation mail for the milestone, with a random picture attached, or the share
+    // card of the milestone's quitter when "Attach the share card" is on (written afresh into
+    // the user's cache folder, where the mail program can read it).
+    MailMessage PreparedMail(const Milestone& due);
 
     // The date shown at the right of an item, the day its milestone fell on.
     QString ItemDate(int row) const;
@@ -46,6 +52,7 @@ private:
 
     QLabel* LabelMilesToCeleb;
     QListWidget* EmailBox;
+    QCheckBox* cbMailCard;
     QPushButton* ButtonPrepareEmails;
 };
 

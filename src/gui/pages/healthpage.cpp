@@ -24,7 +24,7 @@
 #include "gui/linklabel.h"
 #include "gui/maincontext.h"
 #include "gui/programobjects.h"
-#include "gui/quittersmodel.h"
+#include "gui/quitterselector.h"
 #include "platform/systemclock.h"
 
 namespace ashtally {
@@ -209,7 +209,7 @@ HealthPage::StepView HealthPage::MakeStep(std::size_t i, QWidget* parent) {
 }
 
 void HealthPage::Enter() {
-    FillSelector();
+    FillQuitterSelector(*cbHealthBuddy, m_context.Quitters);
     Refresh();
     HealthTimer->start();
 }
@@ -228,24 +228,13 @@ void HealthPage::hideEvent(QHideEvent* event) {
     NotebookPage::hideEvent(event);
 }
 
-void HealthPage::FillSelector() {
-    // The rows, not the records, so that the selector never holds on to a removed quitter.
-    const QSignalBlocker blocker(cbHealthBuddy);
-    cbHealthBuddy->clear();
-    for (int row = 0; row < m_context.Quitters.Count(); ++row) {
-        cbHealthBuddy->addItem(QString::fromStdString(m_context.Quitters.At(row).Name), row);
-    }
-    cbHealthBuddy->setCurrentIndex(0);
-}
-
 void HealthPage::Refresh() {
-    const int row = cbHealthBuddy->currentData().toInt();
-    if (!IsShown() || cbHealthBuddy->currentIndex() < 0 || row >= m_context.Quitters.Count()) {
+    const Quitter* quitter = ChosenQuitter(*cbHealthBuddy, m_context.Quitters);
+    if (!IsShown() || quitter == nullptr) {
         return;
     }
     const TDateTime now = m_context.Now();
-    const std::vector<HealthItemState> states =
-        HealthStates(m_context.Quitters.At(row).QuitDate, now);
+    const std::vector<HealthItemState> states = HealthStates(quitter->QuitDate, now);
     for (std::size_t i = 0; i < states.size(); ++i) {
         StepView& view = m_steps[i];
         const QString stage = StageText(states[i], now);

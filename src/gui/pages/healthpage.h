@@ -58,7 +58,6 @@ private:
 
     // The widgets of the step at place i of HealthItems.
     StepView MakeStep(std::size_t i, QWidget* parent);
-    void FillSelector();
     QString SourceLinks(std::span<const HealthSource> sources) const;
     static QString WaitText(HealthTime time);
 

@@ -14,8 +14,11 @@
 #include <initializer_list>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "gui/currencyedit.h"
+#include "gui/errormark.h"
+#include "gui/guard.h"
 #include "gui/maincontext.h"
 #include "gui/optionbinding.h"
 #include "gui/programobjects.h"
@@ -155,8 +158,13 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     auto* form = new QFormLayout(content);
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     form->setVerticalSpacing(4);
-    auto addText = [&](QLineEdit* text) {
+    // A rule's text, and below it the mark that tells what is wrong with it, if anything.
+    auto addText = [&](QCheckBox* rule, QLineEdit* text) {
         form->addRow(text);
+        auto* mark = new ErrorMark(content);
+        mark->setObjectName(text->objectName() + QStringLiteral("Error"));
+        m_context.Templates.Add(text->objectName().toStdString(), rule, mark);
+        form->addRow(mark);
         auto* gap = new QWidget;
         gap->setFixedHeight(6);
         form->addRow(gap);
@@ -169,21 +177,21 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     lifeStep->addStretch(1);
 
     form->addRow(cbDo72);
-    addText(edDo72);
+    addText(cbDo72, edDo72);
     form->addRow(cbDoCigs, edCigsNum);
-    addText(edDoCigs);
+    addText(cbDoCigs, edDoCigs);
     form->addRow(cbMoney, edMoneyCount);
     form->addRow(Label8, edInterest);
-    addText(edMoney);
+    addText(cbMoney, edMoney);
     form->addRow(cbLife, lifeStep);
     form->addRow(Label6, edMinCig);
-    addText(edLife);
+    addText(cbLife, edLife);
     form->addRow(cbDays, edDaysNum);
-    addText(edDays);
+    addText(cbDays, edDays);
     form->addRow(cbMonths, edMonthNum);
-    addText(edMonths);
+    addText(cbMonths, edMonths);
     form->addRow(cbYear);
-    addText(edYear);
+    addText(cbYear, edYear);
     // The health milestones have fixed texts: the steps of the body's recovery.
     form->addRow(cbHealth);
 
@@ -206,6 +214,52 @@ MilestoneOptionsPage::MilestoneOptionsPage(MainContext& context, QWidget* parent
     layout->addLayout(buttons);
 
     connect(buttonSetDef, &QPushButton::clicked, this, &MilestoneOptionsPage::setDefaultsRequested);
+    ConnectSettings();
+}
+
+void MilestoneOptionsPage::ConnectSettings() {
+    // Whatever changes here changes the milestones: the list is made anew before it is next
+    // shown, as after an edit of a quitter.
+    const auto outOfDate = [this] { m_context.Mile.MilestonesDirty = true; };
+    for (QCheckBox* box : findChildren<QCheckBox*>()) {
+        connect(box, &QCheckBox::toggled, this, outOfDate);
+    }
+    for (QSpinBox* number : findChildren<QSpinBox*>()) {
+        connect(number, &QSpinBox::valueChanged, this, outOfDate);
+    }
+    for (QDoubleSpinBox* number : findChildren<QDoubleSpinBox*>()) {
+        connect(number, &QDoubleSpinBox::valueChanged, this, outOfDate);
+    }
+    // Each text is tried as it is typed, so its mark tells at once whether it works.
+    for (QLineEdit* text : {edDo72, edDoCigs, edMoney, edLife, edDays, edMonths, edYear}) {
+        connect(text, &QLineEdit::textChanged, this, [this, text, outOfDate] {
+            outOfDate();
+            Guard([&] {
+                m_context.CheckTemplate(text->objectName().toStdString(),
+                                        text->text().toStdString());
+            });
+        });
+    }
+
+    // A rule switched off greys out what only it uses: its step and its text.
+    const std::pair<QCheckBox*, std::vector<QWidget*>> rules[]{
+        {cbDo72, {edDo72}},
+        {cbDoCigs, {edCigsNum, edDoCigs}},
+        {cbMoney, {edMoneyCount, edMoney}},
+        {cbLife, {edLifeNum, Label7, edLife}},
+        {cbDays, {edDaysNum, edDays}},
+        {cbMonths, {edMonthNum, edMonths}},
+        {cbYear, {edYear}},
+    };
+    for (const auto& [rule, governed] : rules) {
+        const auto follow = [rule, governed] {
+            for (QWidget* widget : governed) {
+                widget->setEnabled(rule->isChecked());
+            }
+        };
+        connect(rule, &QCheckBox::toggled, this, follow);
+        follow();
+    }
 }
 
 const TOptions& MilestoneOptionsPage::OptionsShown() {

@@ -21,7 +21,9 @@ class MainContext;
 
 // Page 5: the milestone rules with their steps and texts, the minutes of life per
 // cigarette, the interest rate and "Set Defaults". Every control is named after its option.
-// While the program runs, the rules and the statistics read their settings from here.
+// While the program runs, the rules and the statistics read their settings from here: every
+// change marks the milestone list out of date, a rule switched off greys out its step and its
+// text, and each text is marked where it is broken.
 class MilestoneOptionsPage : public NotebookPage {
     Q_OBJECT
 
@@ -39,6 +41,8 @@ signals:
     void setDefaultsRequested();
 
 private:
+    void ConnectSettings();
+
     // The page's controls copied into an option set of their own, which the core maps to the
     // settings exactly as it maps the stored options.
     const TOptions& OptionsShown();

@@ -11,8 +11,10 @@
 
 #include <algorithm>
 
+#include "gui/errormark.h"
 #include "gui/guard.h"
 #include "gui/maincontext.h"
+#include "settings/options.h"
 #include "stats/templates.h"
 #include "util/autostart.h"
 
@@ -97,19 +99,39 @@ ProgramOptionsPage::ProgramOptionsPage(MainContext& context, QWidget* parent)
     lblPrevClip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     lblPrevClip->setAccessibleName(tr("Preview"));
 
+    // The two templates are marked where they are broken, as they are typed.
+    memStatsError = new ErrorMark(this);
+    memStatsError->setObjectName(QStringLiteral("memStatsError"));
+    m_context.Templates.Add(kOptionTable[omemStats].Key, Label11, memStatsError);
+    memClipError = new ErrorMark(this);
+    memClipError->setObjectName(QStringLiteral("memClipError"));
+    m_context.Templates.Add(kOptionTable[omemClip].Key, Label12, memClipError);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(cbRunStartup);
     layout->addSpacing(6);
     layout->addWidget(Label11);
     layout->addWidget(memStats, 3);
+    layout->addWidget(memStatsError);
     layout->addWidget(Label2);
     layout->addWidget(memLinks, 2);
     layout->addWidget(Label12);
     layout->addWidget(memClip, 2);
+    layout->addWidget(memClipError);
     layout->addWidget(lblPrevClip, 2);
 
     connect(memClip, &QPlainTextEdit::textChanged, this,
             Guarded(this, &ProgramOptionsPage::memClipChange));
+    for (QPlainTextEdit* edit : {memStats, memClip}) {
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, edit] {
+            Guard([&] {
+                m_context.CheckTemplate(edit->objectName().toStdString(),
+                                        edit->toPlainText().toStdString());
+            });
+        });
+    }
+    // The Links page follows the links text as it is typed.
+    connect(memLinks, &QPlainTextEdit::textChanged, this, &ProgramOptionsPage::linksTextChanged);
     connect(cbRunStartup, &QCheckBox::toggled, this,
             Guarded(this, &ProgramOptionsPage::cbRunStartupClick));
 }
@@ -146,6 +168,10 @@ void ProgramOptionsPage::cbRunStartupClick() {
     } else {
         DeleteAutostartEntry(SystemEnvironment());
     }
+}
+
+std::string ProgramOptionsPage::LinksText() const {
+    return memLinks->toPlainText().toStdString();
 }
 
 std::string ProgramOptionsPage::TodayTemplate() const {

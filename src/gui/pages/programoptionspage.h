@@ -10,6 +10,7 @@ class QPlainTextEdit;
 
 namespace ashtally {
 
+class ErrorMark;
 class MainContext;
 
 // Page 6: start with the desktop session, the Today text, the links and the clipboard text with
@@ -32,11 +33,17 @@ public:
 
     // The Today text template as it stands in its box.
     std::string TodayTemplate() const;
+    // The links text as it stands in its box.
+    std::string LinksText() const;
     // The user's clipboard text, built afresh (memClipChange) as the preview then shows it.
     QString ClipboardText();
 
     // The full path of the running program, as the autostart entry holds it.
     std::string ProgramPath;
+
+signals:
+    // The links text was changed.
+    void linksTextChanged();
 
 private:
     MainContext& m_context;
@@ -44,10 +51,12 @@ private:
     QCheckBox* cbRunStartup;
     QLabel* Label11;
     QPlainTextEdit* memStats;
+    ErrorMark* memStatsError;
     QLabel* Label2;
     QPlainTextEdit* memLinks;
     QLabel* Label12;
     QPlainTextEdit* memClip;
+    ErrorMark* memClipError;
     QLabel* lblPrevClip;
 };
 

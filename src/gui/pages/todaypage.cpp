@@ -16,14 +16,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "gui/desktopformats.h"
+#include "gui/errordisplay.h"
 #include "gui/focusmark.h"
 #include "gui/guard.h"
 #include "gui/maincontext.h"
 #include "gui/picturearea.h"
 #include "gui/programobjects.h"
 #include "gui/quittersmodel.h"
+#include "gui/todayerrorstrip.h"
+#include "gui/welcomepanel.h"
+#include "settings/options.h"
 #include "stats/pictureset.h"
 #include "stats/quitterproblem.h"
 #include "stats/templates.h"
@@ -138,6 +143,11 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     bottom->addWidget(ButtonCopyStats);
     bottom->addWidget(ButtonShowMilestoneWin);
 
+    // A first start welcomes the user above the text, and an error of the Today template is
+    // told there too, on one line.
+    Welcome = new WelcomePanel(m_context, this);
+    ErrorStrip = new TodayErrorStrip(this);
+
     // The text above the picture; on a wide page (a maximised window) side by side, so that
     // neither turns into a thin strip.
     m_content = new QBoxLayout(QBoxLayout::TopToBottom);
@@ -145,6 +155,8 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
     m_content->addLayout(middle, 4);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Welcome);
+    layout->addWidget(ErrorStrip);
     layout->addLayout(m_content, 1);
     layout->addLayout(bottom);
 
@@ -177,6 +189,8 @@ TodayPage::TodayPage(MainContext& context, QWidget* parent)
             emit cravingRequested(QString::fromStdString(quitter->Name));
         }
     });
+    connect(ErrorStrip, &TodayErrorStrip::fixRequested, this, &TodayPage::todayTemplateWanted);
+    connect(Welcome, &WelcomePanel::applied, this, Guarded(this, &TodayPage::WelcomeApplied));
 }
 
 void TodayPage::resizeEvent(QResizeEvent* event) {
@@ -230,15 +244,40 @@ void TodayPage::TimerTimer() {
             *quitter, now, stats.Settings.InterestRate, m_context.Program.Strings,
             m_context.Program.Regional, QuitMomentText));
         if (text.isEmpty()) {
-            // One message for a broken template, not one every second.
-            Timer->stop();
-            throw;
+            TodayTextFailed(std::current_exception());
+            return;
         }
     }
+    m_reportedError.clear();
+    ErrorStrip->ShowError(QString());
     // Setting the same text again would scroll the reader back to the top every second.
     if (lblStats->toPlainText() != text) {
         lblStats->setPlainText(text);
     }
+}
+
+void TodayPage::TodayTextFailed(const std::exception_ptr& error) {
+    // The text keeps its last good value; the strip points to the template, whose editor is
+    // marked, and the box tells each error once, not once a second.
+    const QString message = m_context.Templates.Mark(kOptionTable[omemStats].Key, error);
+    ErrorStrip->ShowError(message);
+    if (message != std::exchange(m_reportedError, message)) {
+        ReportError(message);
+    }
+}
+
+void TodayPage::OfferWelcome() {
+    if (m_context.User != nullptr) {
+        Welcome->Offer(*m_context.User);
+    }
+}
+
+void TodayPage::WelcomeApplied() {
+    // The selector shows the new name; the rest is what entering the page does: the milestones
+    // made anew, the text at once and a picture for the new quit date.
+    FillBuddyBox();
+    emit userChanged();
+    Enter();
 }
 
 void TodayPage::ChooseTodayPicture() {

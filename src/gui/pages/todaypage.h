@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
+#include <exception>
 
 #include "gui/pages/notebookpage.h"
 
@@ -15,6 +18,8 @@ namespace ashtally {
 
 class MainContext;
 class PictureArea;
+class TodayErrorStrip;
+class WelcomePanel;
 
 // Page 0: the statistics text of one quitter, refreshed once a second, a picture that follows
 // how long the user has been quit, the quitter selector and two buttons.
@@ -29,7 +34,9 @@ public:
     void Enter() override;
 
     // One refresh of the Today text for the quitter chosen in the selector; only while the page
-    // is shown. A template error stops the refresh and is passed on, so it is reported once.
+    // is shown. While the template has an error the text keeps its last good value, a strip
+    // above it says so and links to the template, and the error is reported once; the refresh
+    // goes on, so the text comes back as soon as the template is mended.
     void TimerTimer();
     // Picks a picture from the set for the user's months quit (never the selector's quitter).
     void ChooseTodayPicture();
@@ -53,6 +60,9 @@ public:
     // The statistics text as last shown.
     QString StatsText() const;
 
+    // Shows the welcome above the Today text (a first start), filled with the user's values.
+    void OfferWelcome();
+
 protected:
     // A wide page shows the text and the picture side by side.
     void resizeEvent(QResizeEvent* event) override;
@@ -62,10 +72,21 @@ signals:
     void milestoneWindowRequested();
     // "Craving" was clicked: a craving of the quitter chosen in the selector is to be logged.
     void cravingRequested(const QString& who);
+    // The strip's link was followed: the Today template wants mending.
+    void todayTemplateWanted();
+    // The welcome wrote its values into the user's entry.
+    void userChanged();
 
 private:
-    MainContext& m_context;
+    void TodayTextFailed(const std::exception_ptr& error);
+    void WelcomeApplied();
 
+    MainContext& m_context;
+    // The Today text's error last reported; empty while the text works.
+    QString m_reportedError;
+
+    WelcomePanel* Welcome;
+    TodayErrorStrip* ErrorStrip;
     QPlainTextEdit* lblStats;
     QAction* Copytexttoclipboard1;
     PictureArea* Pictures;

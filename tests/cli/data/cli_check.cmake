@@ -3,12 +3,14 @@
 # Included by the tests/cli/*.cmake files, it defines
 #   ashtally_add_cli_test(<test name> [EXPECT <one line> | EXPECT_FILE <file>]
 #                         [STATUS <exit status, default 0>] [ERROR <regex for stderr>]
-#                         [ENV <VAR=value>...] ARGS <word>...)
-# which registers a test running the real program with the words.
+#                         [CARD <file>] [ENV <VAR=value>...] ARGS <word>...)
+# which registers a test running the real program with the words. With CARD, the program must
+# also have written a share card into the file: a PNG picture of 1200 x 630 pixels with more in
+# it than a flat picture would need (the file is removed first).
 #
 # Run as a script, it is that test:
 #   cmake -DCLI=<program> [-DEXPECTED=<line> | -DEXPECTED_FILE=<file>] [-DEXPECTED_STATUS=<n>]
-#         [-DEXPECTED_ERROR=<regex>] -P cli_check.cmake -- <word>...
+#         [-DEXPECTED_ERROR=<regex>] [-DCARD=<file>] -P cli_check.cmake -- <word>...
 # A line is expected to be printed followed by one line break; a file holds the exact bytes.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -16,7 +18,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     set(ASHTALLY_CLI_CHECK ${CMAKE_CURRENT_LIST_FILE})
 
     function(ashtally_add_cli_test name)
-        cmake_parse_arguments(PARSE_ARGV 1 T "" "EXPECT;EXPECT_FILE;STATUS;ERROR" "ENV;ARGS")
+        cmake_parse_arguments(PARSE_ARGV 1 T "" "EXPECT;EXPECT_FILE;STATUS;ERROR;CARD" "ENV;ARGS")
         set(defines -DCLI=$<TARGET_FILE:ashtally-cli>)
         if(DEFINED T_EXPECT)
             list(APPEND defines "-DEXPECTED=${T_EXPECT}")
@@ -29,6 +31,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
         endif()
         if(DEFINED T_ERROR)
             list(APPEND defines "-DEXPECTED_ERROR=${T_ERROR}")
+        endif()
+        if(DEFINED T_CARD)
+            list(APPEND defines "-DCARD=${T_CARD}")
         endif()
         add_test(NAME ${name}
                  COMMAND ${CMAKE_COMMAND} ${defines} -P ${ASHTALLY_CLI_CHECK} -- ${T_ARGS})
@@ -50,6 +55,9 @@ foreach(i RANGE ${last})
     endif()
 endforeach()
 
+if(DEFINED CARD)
+    file(REMOVE ${CARD})
+endif()
 execute_process(COMMAND ${CLI} ${words}
                 OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status)
 
@@ -79,4 +87,27 @@ if(DEFINED EXPECTED_ERROR)
     endif()
 elseif(NOT "${errors}" STREQUAL "")
     message(FATAL_ERROR "unexpected stderr: [${errors}]")
+endif()
+
+if(DEFINED CARD)
+    if(NOT EXISTS ${CARD})
+        message(FATAL_ERROR "${CARD} was not written")
+    endif()
+    # The signature, then the IHDR chunk: width and height as 32-bit big-endian numbers.
+    file(READ ${CARD} head LIMIT 24 HEX)
+    string(SUBSTRING "${head}" 0 16 signature)
+    string(SUBSTRING "${head}" 32 8 width)
+    string(SUBSTRING "${head}" 40 8 height)
+    if(NOT signature STREQUAL "89504e470d0a1a0a")
+        message(FATAL_ERROR "${CARD} is not a PNG picture (it begins ${signature})")
+    endif()
+    math(EXPR width "0x${width}")
+    math(EXPR height "0x${height}")
+    if(NOT width EQUAL 1200 OR NOT height EQUAL 630)
+        message(FATAL_ERROR "${CARD} is ${width} x ${height}, not 1200 x 630")
+    endif()
+    file(SIZE ${CARD} size)
+    if(size LESS 20000)
+        message(FATAL_ERROR "${CARD} holds only ${size} bytes: a card of one colour?")
+    endif()
 endif()

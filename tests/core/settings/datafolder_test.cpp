@@ -49,6 +49,44 @@ TEST_F(DataFolderTest, AFirstStartHasTheUserAndTheDefaults) {
     EXPECT_TRUE(data.Warnings.empty());
     EXPECT_FALSE(data.QuittersFile.Unreadable || data.OptionsFile.Unreadable);
     EXPECT_EQ(options.GetInt(oedCigsNum), 500);
+    EXPECT_TRUE(data.FirstStart);
+    EXPECT_EQ(data.State.LastAnnounced, AnnouncedMilestone{});
+}
+
+// Only a folder without any "buddies.csv" is new to the program: one that holds the file, even
+// empty or unreadable, has been used before. The state is read from the options file.
+TEST_F(DataFolderTest, AFirstStartIsAFolderWithoutAQuittersFile) {
+    struct Case {
+        const char* What;
+        void (*Prepare)(TempFolder&);
+        bool FirstStart;
+    };
+    const std::vector<Case> cases{
+        {"only an options file", [](TempFolder& f) { f.Write("options.ini", "[Options]\r\n"); },
+         true},
+        {"an empty quitters file", [](TempFolder& f) { f.Write("buddies.csv", ""); }, false},
+        {"a quitters file", [](TempFolder& f) { f.Write("buddies.csv", "\"Ann\"\r\n"); }, false},
+        {"an unreadable quitters file",
+         [](TempFolder& f) { std::filesystem::create_directory(f.File("buddies.csv")); }, false},
+        {"a link that leads nowhere",
+         [](TempFolder& f) {
+             std::filesystem::create_symlink(f.File("moved.csv"), f.File("buddies.csv"));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        TempFolder here;
+        c.Prepare(here);
+        TOptions loaded(strings, "/");
+        EXPECT_EQ(LoadDataFolder(here.File(""), loaded, strings, regional, kNow).FirstStart,
+                  c.FirstStart)
+            << c.What;
+    }
+
+    folder.Write("options.ini", "[Options]\r\nedCigsNum=7\r\n[State]\r\nLastAnnouncedWho=Ann\r\n"
+                                "LastAnnouncedWhen=45500.375\r\nLastAnnouncedText=100 days\r\n");
+    EXPECT_EQ(Load().State.LastAnnounced, (AnnouncedMilestone{"Ann", 45500.375, "100 days"}));
+    EXPECT_EQ(options.GetInt(oedCigsNum), 7);
 }
 
 // The program tells the option values that do not read as it loads them, then the unread lines

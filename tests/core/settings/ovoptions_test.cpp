@@ -144,12 +144,13 @@ TEST_F(OptionsTest, HoldsEveryDefaultFromConstruction) {
     EXPECT_EQ(options.GetInt(oedDaysNum), 100);
     EXPECT_EQ(options.GetInt(oedMonthNum), 1);
     EXPECT_EQ(options.GetInt(oUpdateTimer), 30000);
+    EXPECT_FALSE(options.GetBool(ocbMailCard));
     EXPECT_EQ(options.GetStr(oedDo72), "text 65168");
     EXPECT_EQ(options.GetStr(omemQuitReasons), "text 65175");
     EXPECT_EQ(options.GetStr(omemLinks),
               "Ashtally Help file (offline),/opt/ashtally/Ashtally.html\r\ntext 65177");
     EXPECT_EQ(options.Version, 0);
-    EXPECT_EQ(options.Declarations().size(), 28u);
+    EXPECT_EQ(options.Declarations().size(), 29u);
 }
 
 TEST(OptionsDefaultsTest, TheEnglishLinksListTheHelpFileFirst) {
@@ -290,6 +291,7 @@ TEST_F(OptionsTest, ANewFileListsVersionThenEveryOptionInIndexOrder) {
                        "UpdateTimer=30000\r\n"
                        "memQuitReasons=text 65175\r\n"
                        "cbHealth=True\r\n"
+                       "cbMailCard=False\r\n"
                        "\r\n");
     EXPECT_EQ(options.Version, 1);
 }
@@ -308,7 +310,7 @@ TEST_F(OptionsTest, SavingKeepsTheRestOfTheFileAndTheOrderOfItsKeys) {
     EXPECT_EQ(saved.substr(0, expectedStart.size()), expectedStart);
     const std::string expectedEnd = "memLinks=Ashtally Help file (offline),/opt/ashtally/"
                                     "Ashtally.html%0D%0Atext 65177\r\nmemClip=text 65178\r\n"
-                                    "cbHealth=True\r\n"
+                                    "cbHealth=True\r\ncbMailCard=False\r\n"
                                     "[After]\r\nx=1\r\n";
     EXPECT_EQ(saved.substr(saved.size() - expectedEnd.size()), expectedEnd);
 }
@@ -374,7 +376,7 @@ TEST_F(OptionsTest, SavingKeepsWhatItDoesNotUnderstand) {
         const std::string head = c.Head.empty() ? c.Text : c.Head;
         EXPECT_EQ(saved.substr(0, head.size()), head) << c.Name;
         EXPECT_TRUE(saved.substr(head.size()).starts_with("Version=1\r\n")) << c.Name;
-        EXPECT_TRUE(saved.ends_with("cbHealth=True\r\n" + c.Tail)) << c.Name;
+        EXPECT_TRUE(saved.ends_with("cbMailCard=False\r\n" + c.Tail)) << c.Name;
     }
 }
 

@@ -14,6 +14,7 @@
 #include "formula/ecalculate.h"
 #include "formula/formulaparser.h"
 #include "stats/statistics.h"
+#include "stats/templates.h"
 #include "support/moments.h"
 #include "util/numberedstrings.h"
 
@@ -633,10 +634,12 @@ TEST_F(BuildMilestonesTest, RebuildsOnlyWhenMarkedOutOfDate) {
     clock.Set(now);
     settings.DoDays = true;
     quitters = {Smoker(now - 503, "Ann"), Smoker(now - 450, "Bob")};
-    state.LastAnnounced = now - 1;
+    // What was announced stays announced, however often the list is made anew.
+    const AnnouncedMilestone announced{"Ann", now - 1, "500 days"};
+    state.LastAnnounced = announced;
     EXPECT_TRUE(BuildMilestones(state, Pointers(), context, settings, clock));
     EXPECT_FALSE(state.MilestonesDirty);
-    EXPECT_EQ(state.LastAnnounced, 0);
+    EXPECT_EQ(state.LastAnnounced, announced);
     // Ann's days 500 to 1500 and Bob's 500 to 1400, in time order.
     ASSERT_EQ(state.List.Size(), 21u);
     EXPECT_EQ(state.List[0].Who, "Ann");
@@ -648,15 +651,85 @@ TEST_F(BuildMilestonesTest, RebuildsOnlyWhenMarkedOutOfDate) {
     // Not marked: a changed setting leaves the rows as they are, and so does the clock.
     settings.DoDays = false;
     settings.DoYear = true;
-    state.LastAnnounced = now;
     EXPECT_FALSE(BuildMilestones(state, Pointers(), context, settings, clock));
     EXPECT_EQ(state.List.Size(), 21u);
-    EXPECT_EQ(state.LastAnnounced, now);
 
     state.MilestonesDirty = true;
     EXPECT_TRUE(BuildMilestones(state, Pointers(), context, settings, clock));
     EXPECT_EQ(state.List.Size(), 5u);
     EXPECT_EQ(state.List[0].LongText, "year");
+}
+
+// A broken placeholder in any rule's template names that template by its option's key; the
+// rules in use are those switched on.
+TEST_F(MilestoneRulesTest, ABrokenTemplateIsNamedByItsOptionsKey) {
+    struct Case {
+        bool MilestoneSettings::*Switch;
+        std::string MilestoneSettings::*Template;
+        const char* Key;
+        std::vector<std::string_view> InUse; // the keys, with the days rule's
+    };
+    const std::vector<Case> cases{
+        {&MilestoneSettings::Do72,
+         &MilestoneSettings::Do72Template,
+         "edDo72",
+         {"edDo72", "edDays"}},
+        {&MilestoneSettings::DoCigs,
+         &MilestoneSettings::CigsTemplate,
+         "edDoCigs",
+         {"edDoCigs", "edDays"}},
+        {&MilestoneSettings::DoMoney,
+         &MilestoneSettings::MoneyTemplate,
+         "edMoney",
+         {"edMoney", "edDays"}},
+        {&MilestoneSettings::DoLife,
+         &MilestoneSettings::LifeTemplate,
+         "edLife",
+         {"edLife", "edDays"}},
+        {&MilestoneSettings::DoDays, &MilestoneSettings::DaysTemplate, "edDays", {"edDays"}},
+        {&MilestoneSettings::DoMonths,
+         &MilestoneSettings::MonthsTemplate,
+         "edMonths",
+         {"edDays", "edMonths"}},
+        {&MilestoneSettings::DoYear,
+         &MilestoneSettings::YearTemplate,
+         "edYear",
+         {"edDays", "edYear"}},
+    };
+    const TDateTime now = At(2024, 7, 20, 14, 45, 10);
+    for (const Case& c : cases) {
+        settings = NoRules();
+        settings.DoDays = true;
+        settings.*c.Switch = true;
+        settings.*c.Template = "fine <DiffInDays>|<DiffInHours+>";
+        std::vector<std::string_view> keys;
+        for (const RuleTemplate& used : TemplatesInUse(settings)) {
+            keys.push_back(used.Key);
+            EXPECT_EQ(used.Text, used.Key == c.Key ? settings.*c.Template : settings.DaysTemplate);
+        }
+        EXPECT_EQ(keys, c.InUse) << c.Key;
+        Quitter q = Smoker(now - 1);
+        try {
+            Apply(q, now, now - 5, 1000);
+            ADD_FAILURE() << c.Key << " expanded";
+        } catch (const ETemplateError& error) {
+            EXPECT_EQ(error.TemplateKey(), c.Key);
+            EXPECT_EQ(error.Placeholder(), "<DiffInHours+>") << c.Key;
+            EXPECT_STREQ(error.what(), "Syntax error.") << c.Key;
+        }
+    }
+}
+
+// A template checked while it is typed sees what it sees in use: the money rule's the saving
+// as MoneySaved, the others not.
+TEST_F(MilestoneRulesTest, TryTemplateExpandsAsTheTemplatesUserDoes) {
+    const TDateTime now = At(2024, 7, 20, 14, 45, 10);
+    Quitter q = Smoker(now - 10);
+    EXPECT_EQ(TryTemplate(context, q, "edDays", "<TRUNC(DiffInDays)> days", now), "10 days");
+    EXPECT_EQ(TryTemplate(context, q, "edMoney", "<MoneySaved*0>", now), "0");
+    TFormulaParser fresh;
+    const StatsContext other{fresh, EnglishStrings(), regional, StatsSettings{5, 3, 5}};
+    EXPECT_THROW(TryTemplate(other, q, "memStats", "<MoneySaved*0>", now), ETemplateError);
 }
 
 // Hour 24 of the first 72 hours and day 1 of the days rule are the same moment, computed in
@@ -714,7 +787,7 @@ TEST_F(BuildMilestonesTest, HealthRowsTakeTheirPlaceAmongTheOtherRules) {
 }
 
 // An expansion error ends the rebuild: the rows made so far stay, sorted, and the list stays
-// marked for the next try.
+// marked for the next try. The error names the rule's template and the placeholder.
 TEST_F(BuildMilestonesTest, AnExpansionErrorKeepsTheListMarked) {
     const TDateTime now = At(2024, 7, 20, 14, 45, 10);
     clock.Set(now);
@@ -724,10 +797,15 @@ TEST_F(BuildMilestonesTest, AnExpansionErrorKeepsTheListMarked) {
     settings.YearTemplate = "<IF(CigPerDay - 15, 1, hello)>|year";
     quitters = {Smoker(now - 503, "Ann"), Smoker(now - 450, "Bob")};
     quitters[1].CigPerDay = 10;
-    state.LastAnnounced = now - 1;
-    EXPECT_THROW(BuildMilestones(state, Pointers(), context, settings, clock), ECalculate);
+    try {
+        BuildMilestones(state, Pointers(), context, settings, clock);
+        ADD_FAILURE() << "the rebuild succeeded";
+    } catch (const ETemplateError& error) {
+        EXPECT_EQ(error.TemplateKey(), "edYear");
+        EXPECT_EQ(error.Placeholder(), "<IF(CigPerDay - 15, 1, hello)>");
+        EXPECT_STREQ(error.what(), "Unknown function or variable \"HELLO\".");
+    }
     EXPECT_TRUE(state.MilestonesDirty);
-    EXPECT_EQ(state.LastAnnounced, 0);
     // Ann's 11 day rows and 3 anniversaries, and the other's 10 day rows.
     ASSERT_EQ(state.List.Size(), 24u);
     for (std::size_t i = 1; i < state.List.Size(); ++i) {

@@ -311,7 +311,8 @@ TEST_F(TemplatesTest, ANameIsShownAsItIsWritten) {
             << name;
         // The Today text, as the page makes it.
         const std::string today = StatisticsText(context, q, EnglishString(sDefaultStats), moment);
-        EXPECT_TRUE(today.starts_with("My name is " + name + ", and I am a nicotine addict.\r\n"
+        EXPECT_TRUE(today.starts_with("My name is " + name +
+                                      ", and I am a nicotine addict.\r\n"
                                       "I have stopped nicotine for 1 day and 12 hours (1 days)"))
             << today;
     }
@@ -323,8 +324,9 @@ TEST_F(TemplatesTest, ANameIsShownAsItIsWritten) {
         try {
             Expand(q, joined, moment);
             ADD_FAILURE() << joined << " expanded";
-        } catch (const ECalculate& error) {
+        } catch (const ETemplateError& error) {
             EXPECT_EQ(std::string(error.what()), "Syntax error.") << joined;
+            EXPECT_TRUE(error.OfTheEvaluator()) << joined;
         }
     }
 }
@@ -332,28 +334,38 @@ TEST_F(TemplatesTest, ANameIsShownAsItIsWritten) {
 TEST_F(TemplatesTest, AFormulaErrorEndsTheWholeExpansion) {
     Quitter q = Smoker(At(2024, 3, 10, 8, 30));
     const TDateTime moment = At(2024, 3, 11, 20, 30);
+    // The evaluator's message, word for word, and the placeholder as the template holds it.
     struct Case {
         std::string text;
         std::string message;
+        std::string placeholder;
     };
     const std::vector<Case> cases{
-        {"<hello>", "Unknown function or variable \"HELLO\"."},
-        {"<DiffInDays> and <cigsperday>", "Unknown function or variable \"CIGSPERDAY\"."},
+        {"<hello>", "Unknown function or variable \"HELLO\".", "<hello>"},
+        {"<DiffInDays> and <cigsperday>", "Unknown function or variable \"CIGSPERDAY\".",
+         "<cigsperday>"},
         // A masked placeholder with the wrong number of mask characters is a formula.
-        {"<spantext0111>", "Unknown function or variable \"SPANTEXT0111\"."},
-        {"<lifetext1100000>", "Unknown function or variable \"LIFETEXT1100000\"."},
+        {"<spantext0111>", "Unknown function or variable \"SPANTEXT0111\".", "<spantext0111>"},
+        {"<lifetext1100000>", "Unknown function or variable \"LIFETEXT1100000\".",
+         "<lifetext1100000>"},
         // Only the money milestones set the variable.
-        {"<MoneySaved*2>", "Unknown function or variable \"MONEYSAVED\"."},
-        {"<1/0>", "Floating point division by zero"},
-        {"<10**300*10**300>", "Floating point overflow"},
-        {"<10**300>", "Invalid floating point operation"}, // no whole number holds it
+        {"<MoneySaved*2>", "Unknown function or variable \"MONEYSAVED\".", "<MoneySaved*2>"},
+        {"<1/0>", "Floating point division by zero", "<1/0>"},
+        {"<10**300*10**300>", "Floating point overflow", "<10**300*10**300>"},
+        // No whole number holds it.
+        {"<10**300>", "Invalid floating point operation", "<10**300>"},
+        {"x <DiffInHours+> y", "Syntax error.", "<DiffInHours+>"},
+        // The placeholder as the formula step meets it: after the fixed ones are put in.
+        {"<name> <DiffInDays*>", "Syntax error.", "<DiffInDays*>"},
     };
     for (const auto& c : cases) {
         try {
             Expand(q, c.text, moment);
             ADD_FAILURE() << c.text << " expanded";
-        } catch (const Exception& error) {
+        } catch (const ETemplateError& error) {
             EXPECT_EQ(std::string(error.what()), c.message) << c.text;
+            EXPECT_EQ(error.Placeholder(), c.placeholder) << c.text;
+            EXPECT_EQ(error.TemplateKey(), "") << c.text;
         }
     }
 }

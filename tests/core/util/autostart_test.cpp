@@ -70,7 +70,7 @@ TEST_F(AutostartTest, WritesACompleteEntryInANewFolder) {
               "Version=1.5\n"
               "Name=Ashtally\n"
               "Comment=A companion for people who have stopped smoking\n"
-              "Exec=/usr/bin/ashtally\n"
+              "Exec=/usr/bin/ashtally --minimized\n"
               "Icon=org.ashtally.Ashtally\n"
               "Terminal=false\n"
               "X-GNOME-Autostart-enabled=true\n",
@@ -106,7 +106,8 @@ TEST_F(AutostartTest, AnyPathSurvivesTheExecQuoting) {
         EXPECT_EQ(c.Path, ReadAutostartProgram(m_env)) << c.Path;
         EXPECT_TRUE(AutostartStartsProgram(c.Path, m_env)) << c.Path;
         if (!c.ExecLine.empty()) {
-            EXPECT_NE(std::string::npos, ReadFileBytes(EntryPath()).find("\n" + c.ExecLine + "\n"))
+            EXPECT_NE(std::string::npos,
+                      ReadFileBytes(EntryPath()).find("\n" + c.ExecLine + " --minimized\n"))
                 << c.Path;
         }
     }
@@ -148,6 +149,17 @@ TEST_F(AutostartTest, ReadsEntriesWrittenByOthers) {
         PutEntry(c.Entry);
         EXPECT_EQ(c.Expected, ReadAutostartProgram(m_env)) << c.Name;
     }
+}
+
+// An entry of an older version starts the program without the option: it is still the
+// program's own entry, and writing it again adds the option.
+TEST_F(AutostartTest, AnEntryWithoutTheQuietOptionIsStillTheProgramsAndGetsItWhenWritten) {
+    PutEntry("[Desktop Entry]\nType=Application\nName=Ashtally\nExec=/usr/bin/ashtally\n");
+    EXPECT_TRUE(AutostartStartsProgram("/usr/bin/ashtally", m_env));
+    WriteAutostartEntry("/usr/bin/ashtally", m_env);
+    EXPECT_NE(std::string::npos,
+              ReadFileBytes(EntryPath()).find("\nExec=/usr/bin/ashtally --minimized\n"));
+    EXPECT_TRUE(AutostartStartsProgram("/usr/bin/ashtally", m_env));
 }
 
 TEST_F(AutostartTest, ComparesIgnoringAsciiLetterCase) {
