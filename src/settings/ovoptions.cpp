@@ -385,10 +385,16 @@ void TOVOptions::LoadLine(const std::string& line, const std::string& where) {
         LoadedLine Line;
         ~Remember() {
             try {
+                std::optional<LoadedLine>& slot = Options.m_loaded[static_cast<std::size_t>(
+                    &Option - Options.m_declarations.data())];
+                // A line of the key listed twice that does not read leaves the value of the one
+                // before it, which is then the line to write back: written back, the line that
+                // does not read would lose that value.
+                if (!Line.Read && slot && slot->Read) {
+                    return;
+                }
                 Line.Value = Options.OptionValueOf(Option);
-                Options
-                    .m_loaded[static_cast<std::size_t>(&Option - Options.m_declarations.data())] =
-                    std::move(Line);
+                slot = std::move(Line);
             } catch (const std::exception&) {
             }
         }
@@ -418,6 +424,7 @@ void TOVOptions::LoadLine(const std::string& line, const std::string& where) {
         if (!StoreOption(*option, value, at)) {
             return;
         }
+        remember.Line.Read = true;
     } catch (const std::exception&) {
         Report(WithWhere("Cannot load setting for option \"" + option->Key + "\"", at));
     }

@@ -173,11 +173,13 @@ protected:
     void Report(const std::string& message) const;
 
 private:
-    // An option's line as loaded: its key and value as written, and the value it left.
+    // An option's line as loaded: its key and value as written, the value it left, and whether
+    // its value read (else the option kept the value it had).
     struct LoadedLine {
         std::string Key;
         std::string Text;
         OptionValue Value;
+        bool Read = false;
     };
 
     void LoadLine(const std::string& line, const std::string& where);

@@ -453,6 +453,19 @@ TEST_F(OptionsTest, AChangeSurvivesAKeyListedTwiceByHand) {
     EXPECT_EQ(loaded.GetInt(oedCigsNum), 300);
 }
 
+// A key listed twice whose second line does not read (no number, beyond the controls) keeps
+// the first line's value, and a save keeps that value rather than the line that did not read.
+TEST_F(OptionsTest, ALineThatDoesNotReadAfterOneThatDidLosesNothingOnSaving) {
+    IniFile ini = IniFile::FromText("[Options]\r\nedCigsNum=100\r\nedCigsNum=abc\r\n"
+                                    "edDaysNum=7\r\nedDaysNum=99999999999\r\n");
+    options.LoadFromIni(ini);
+    options.SaveToIni(ini);
+    TOptions loaded(strings, "/");
+    loaded.LoadFromIni(ini);
+    EXPECT_EQ(loaded.GetInt(oedCigsNum), 100);
+    EXPECT_EQ(loaded.GetInt(oedDaysNum), 7);
+}
+
 // A set that shares some keys with the program's, under other types.
 class OtherOptions : public TOVOptions {
 public:
