@@ -63,7 +63,7 @@ double Combined(BuiltInCall& call, Combine combine) {
 }
 
 SharedText Repeated(BuiltInCall& call) {
-    const SharedText text = call.Text(0);
+    SharedText text = call.Text(0);
     const std::int64_t more = RoundHalfEven(call.Number(1));
     if (more <= 0 || text.empty()) {
         return text;

@@ -170,6 +170,7 @@ std::string UnreadLinesMessage(const std::vector<UnreadLine>& unreadLines,
         return {};
     }
     std::vector<std::string> lines;
+    lines.reserve(unreadLines.size());
     for (const UnreadLine& line : unreadLines) {
         lines.push_back(
             FillMarkers(strings.Get(sUnreadLine), {std::to_string(line.LineNumber), line.Reason}));

@@ -173,7 +173,7 @@ std::string ReadFileBytes(const std::string& path, const ReadLimits& limits) {
     if (!S_ISREG(info.st_mode)) {
         Refuse(limits, sFileNotRegular, path);
     }
-    const std::string maxMiB = std::to_string(limits.MaxBytes / (1024 * 1024));
+    const std::string maxMiB = std::to_string(limits.MaxBytes / (std::size_t{1024} * 1024));
     if (static_cast<std::uint64_t>(info.st_size) > limits.MaxBytes) {
         Refuse(limits, sFileTooLarge, path, maxMiB);
     }
