@@ -329,6 +329,14 @@ TEST_F(TemplatesTest, ANameIsShownAsItIsWritten) {
             EXPECT_TRUE(error.OfTheEvaluator()) << joined;
         }
     }
+    // The error quotes the first characters of a placeholder around a long name.
+    q.Name = std::string(1000, 'x');
+    try {
+        Expand(q, "<<name>>", moment);
+        ADD_FAILURE() << "expanded";
+    } catch (const ETemplateError& error) {
+        EXPECT_EQ(error.Placeholder(), "<" + std::string(39, 'x') + "\u2026");
+    }
 }
 
 TEST_F(TemplatesTest, AFormulaErrorEndsTheWholeExpansion) {
