@@ -195,9 +195,10 @@ void WalkControls(QWidget* widget, const Visit& visit) {
     }
 }
 
-} // namespace
-
-void OptionsToControls(QWidget* window, const TOVOptions& options, const BindingMessage& report) {
+// Every control of the window that stands for an option: named after the option's key and of a
+// kind the binding knows.
+template <class Visit>
+void WalkOptionControls(QWidget* window, const TOVOptions& options, const Visit& visit) {
     WalkControls(window, [&](QWidget* control) {
         const QString name = control->objectName();
         if (name.isEmpty()) {
@@ -207,39 +208,35 @@ void OptionsToControls(QWidget* window, const TOVOptions& options, const Binding
         if (kind == ControlKind::None) {
             return;
         }
-        const OptionDeclaration* option = options.FindOption(name.toStdString());
-        if (option == nullptr) {
-            return;
+        if (const OptionDeclaration* option = options.FindOption(name.toStdString())) {
+            visit(control, kind, *option);
         }
-        if (!WriteControl(control, kind, options.OptionValueOf(*option),
-                          options.DecimalSeparator())) {
-            report(std::string("P5 ") + PropertyName(kind));
-        }
-        control->setProperty(kShownProperty, ShownText(control, kind));
     });
 }
 
+} // namespace
+
+void OptionsToControls(QWidget* window, const TOVOptions& options, const BindingMessage& report) {
+    WalkOptionControls(window, options,
+                       [&](QWidget* control, ControlKind kind, const OptionDeclaration& option) {
+                           if (!WriteControl(control, kind, options.OptionValueOf(option),
+                                             options.DecimalSeparator())) {
+                               report(std::string("P5 ") + PropertyName(kind));
+                           }
+                           control->setProperty(kShownProperty, ShownText(control, kind));
+                       });
+}
+
 void ControlsToOptions(QWidget* window, TOVOptions& options, UnchangedControls unchanged) {
-    WalkControls(window, [&](QWidget* control) {
-        const QString name = control->objectName();
-        if (name.isEmpty()) {
-            return;
-        }
-        const ControlKind kind = KindOf(control);
-        if (kind == ControlKind::None) {
-            return;
-        }
-        const OptionDeclaration* option = options.FindOption(name.toStdString());
-        if (option == nullptr) {
-            return;
-        }
-        if (unchanged == UnchangedControls::Skip &&
-            control->property(kShownProperty) == QVariant(ShownText(control, kind))) {
-            return;
-        }
-        // A value that does not convert is reported ("P5 <key>") by the set itself.
-        options.StoreOption(*option, ReadControl(control, kind));
-    });
+    WalkOptionControls(
+        window, options, [&](QWidget* control, ControlKind kind, const OptionDeclaration& option) {
+            if (unchanged == UnchangedControls::Skip &&
+                control->property(kShownProperty) == QVariant(ShownText(control, kind))) {
+                return;
+            }
+            // A value that does not convert is reported ("P5 <key>") by the set itself.
+            options.StoreOption(option, ReadControl(control, kind));
+        });
 }
 
 } // namespace ashtally
