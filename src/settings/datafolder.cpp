@@ -79,7 +79,7 @@ DataFolderContents LoadDataFolder(const std::string& folder, TOptions& options,
         contents.Warnings.push_back(std::move(unread));
     }
 
-    ReadDataFile([&] { contents.Journal = ReadJournalFile(folder + kJournalFileName); },
+    ReadDataFile([&] { contents.Journal = ReadJournalFile(folder + kJournalFileName, strings); },
                  contents.JournalFile, strings, contents.Warnings);
     std::string unreadEntries =
         UnreadLinesMessage(contents.Journal.UnreadLines, strings, kJournalFileName);

@@ -184,8 +184,11 @@ std::optional<CravingTrigger> TriggerFromKey(std::string_view key) {
     return value ? std::optional(static_cast<CravingTrigger>(*value)) : std::nullopt;
 }
 
-JournalFileContents ReadJournalFile(const std::string& path) {
-    return ReadJournalText(ReadFileBytes(path, /*missingIsEmpty=*/true));
+JournalFileContents ReadJournalFile(const std::string& path, const StringSource& strings) {
+    return ReadJournalText(ReadFileBytes(path, ReadLimits{.MissingIsEmpty = true,
+                                                          .MaxBytes = kMaxDataFileBytes,
+                                                          .MaxLineBytes = kMaxDataLineBytes,
+                                                          .Strings = &strings}));
 }
 
 JournalFileContents ReadJournalText(std::string_view text) {

@@ -84,8 +84,9 @@ struct JournalFileContents {
 // entry keeps to its line and any text comes back exactly. Fields after the known ones are
 // kept with the entry. Blank lines are skipped; a line that cannot be read is kept in
 // UnreadLines with the reason, and reading goes on. A missing file holds no entries; one that
-// exists but cannot be read raises EFileError.
-JournalFileContents ReadJournalFile(const std::string& path);
+// exists but cannot be read (not a regular file, larger than the data-file bound, a line longer
+// than kMaxDataLineBytes) raises EFileError, its reason worded through strings.
+JournalFileContents ReadJournalFile(const std::string& path, const StringSource& strings);
 JournalFileContents ReadJournalText(std::string_view text);
 
 // The entries in their order, then the unread lines unchanged; written atomically, EFileError

@@ -175,6 +175,15 @@ TEST_F(DataFolderTest, FilesThatAreNoRegularFilesOrTooLargeAreRefused) {
                      "[Options]\r\nmemStats=" + std::string(kMaxDataLineBytes + 1, 'x') + "\r\n");
          },
          "its line 2 is longer than 1024 KiB."},
+        {"journal.csv",
+         [](const TempFolder& f) { ASSERT_EQ(0, ::mkfifo(f.File("journal.csv").c_str(), 0600)); },
+         "it is not a regular file but a device, a pipe or a socket."},
+        {"journal.csv",
+         [](const TempFolder& f) {
+             f.Write("journal.csv", "\"slip\",\"2026-12-01T10:00:00\",\"Ann\",\"1\",\"" +
+                                        std::string(kMaxDataLineBytes, 'x') + "\"\r\n");
+         },
+         "its line 1 is longer than 1024 KiB."},
     };
     for (const Case& c : cases) {
         // The folder of the cases, as the links name it.
@@ -184,10 +193,13 @@ TEST_F(DataFolderTest, FilesThatAreNoRegularFilesOrTooLargeAreRefused) {
         TOptions loaded(strings, "/");
         const DataFolderContents data =
             LoadDataFolder(folder.File(""), loaded, strings, regional, kNow);
-        const bool quitters = std::string(c.File) == "buddies.csv";
-        EXPECT_EQ(data.QuittersFile.Unreadable, quitters) << c.Why;
-        EXPECT_EQ(data.OptionsFile.Unreadable, !quitters) << c.Why;
-        const DataFileState& refused = quitters ? data.QuittersFile : data.OptionsFile;
+        const std::string file = c.File;
+        EXPECT_EQ(data.QuittersFile.Unreadable, file == "buddies.csv") << c.Why;
+        EXPECT_EQ(data.OptionsFile.Unreadable, file == "options.ini") << c.Why;
+        EXPECT_EQ(data.JournalFile.Unreadable, file == "journal.csv") << c.Why;
+        const DataFileState& refused = file == "buddies.csv"   ? data.QuittersFile
+                                       : file == "options.ini" ? data.OptionsFile
+                                                               : data.JournalFile;
         EXPECT_EQ(refused.Error,
                   "[Cannot read file \"" + folder.File(c.File) + "\": " + c.Why + "]");
         ASSERT_EQ(data.Warnings.size(), 1u) << c.Why;

@@ -8,6 +8,7 @@
 #include "support/tempfolder.h"
 #include "util/errors.h"
 #include "util/fileio.h"
+#include "util/numberedstrings.h"
 
 namespace ashtally {
 namespace {
@@ -61,7 +62,7 @@ TEST(JournalFileTest, WritesEveryFieldOnOneQuotedLineAndReadsItBack) {
     WriteJournalFile(path, entries, {});
     EXPECT_EQ(ReadFileBytes(path), expected);
 
-    const JournalFileContents read = ReadJournalFile(path);
+    const JournalFileContents read = ReadJournalFile(path, EnglishStrings());
     EXPECT_TRUE(read.UnreadLines.empty());
     ASSERT_EQ(read.Entries.size(), cases.size());
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -185,11 +186,11 @@ TEST(JournalFileTest, AByteOrderMarkIsDroppedAtTheStartOnly) {
 
 TEST(JournalFileTest, AMissingFileHoldsNothingAndAnUnreadableOneIsAnError) {
     const TempFolder folder;
-    const JournalFileContents none = ReadJournalFile(folder.File("journal.csv"));
+    const JournalFileContents none = ReadJournalFile(folder.File("journal.csv"), EnglishStrings());
     EXPECT_TRUE(none.Entries.empty() && none.UnreadLines.empty());
 
     std::filesystem::create_directory(folder.File("journal.csv"));
-    EXPECT_THROW(ReadJournalFile(folder.File("journal.csv")), EFileError);
+    EXPECT_THROW(ReadJournalFile(folder.File("journal.csv"), EnglishStrings()), EFileError);
 }
 
 } // namespace
