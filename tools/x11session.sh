@@ -3,7 +3,7 @@
 # tools/screenshots.sh and tests/gui/tray_xvfb.sh.
 #
 #   x11_missing TOOL...                   prints the first tool not installed (status 1: none)
-#   x11_start WIDTHxHEIGHT [OPENBOX_RC]   starts the three; DISPLAY is set
+#   x11_start WIDTHxHEIGHT [OPENBOX_RC]   starts the three; DISPLAY is set (status 1: not ready)
 #   x11_stop                              ends them (and nothing else)
 #   x11_cleanup [FOLDER]                  ends the program whose id is in $x11_program, the
 #                                         three, and removes the folder (for a trap on EXIT)
@@ -39,21 +39,36 @@ x11_start() {
     [ -s "$x11_dir/display" ] || { echo "Xvfb did not start" >&2; return 1; }
     DISPLAY=:$(cat "$x11_dir/display")
     export DISPLAY
-    if [ -n "${2:-}" ]; then
-        openbox --config-file "$2" >"$x11_dir/openbox.log" 2>&1 &
-    else
-        openbox >"$x11_dir/openbox.log" 2>&1 &
-    fi
-    x11_wm=$!
-    trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
-        --transparent false >"$x11_dir/trayer.log" 2>&1 &
-    x11_tray=$!
-    # The window manager and the notification area are ready once they own their selections.
-    for _ in $(seq 1 50); do
+    x11_wm_rc=${2:-}
+    x11_wm='' x11_tray=''
+    # The window manager and the notification area are ready once they own their selections. One
+    # that ends before (it can lose the race with a server still starting up on a busy machine) is
+    # started again; a machine busy with builds can take seconds for all of it.
+    for _ in $(seq 1 150); do
+        { [ -n "$x11_wm" ] && kill -0 "$x11_wm" 2>/dev/null; } || x11_start_wm
+        { [ -n "$x11_tray" ] && kill -0 "$x11_tray" 2>/dev/null; } || x11_start_tray
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window &&
-            xwininfo -root -tree 2>/dev/null | grep -q '"panel"' && break
+            xwininfo -root -tree 2>/dev/null | grep -q '"panel"' && return 0
         sleep 0.1
     done
+    echo "the window manager or the notification area did not start:" >&2
+    tail -n 5 "$x11_dir"/*.log >&2
+    return 1
+}
+
+x11_start_wm() {
+    if [ -n "$x11_wm_rc" ]; then
+        openbox --config-file "$x11_wm_rc" >>"$x11_dir/openbox.log" 2>&1 &
+    else
+        openbox >>"$x11_dir/openbox.log" 2>&1 &
+    fi
+    x11_wm=$!
+}
+
+x11_start_tray() {
+    trayer --edge top --align right --widthtype request --height 24 --SetDockType true \
+        --transparent false >>"$x11_dir/trayer.log" 2>&1 &
+    x11_tray=$!
 }
 
 x11_stop() {

@@ -21,7 +21,7 @@ fail() {
     exit 1
 }
 
-x11_start 1280x800
+x11_start 1280x800 || fail "the desktop did not start"
 # The program's own data and settings, and no session bus: the icon goes to the X notification
 # area.
 mkdir -p "$home/data/Ashtally"
@@ -30,12 +30,13 @@ env -u DBUS_SESSION_BUS_ADDRESS XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$hom
 x11_program=$!
 window=$(x11_window '^Ashtally$') || fail "the window never showed"
 icon=''
-for _ in $(seq 1 150); do
+# Up to 30 s: on a machine busy with builds the program and the notification area start slowly.
+for _ in $(seq 1 300); do
     icon=$(x11_tray_icon)
     [ -n "$icon" ] && break
     sleep 0.1
 done
-[ -n "$icon" ] || { cat "$home/program.log"; fail "no icon in the notification area"; }
+[ -n "$icon" ] || { cat "$home/program.log"; xwininfo -root -tree | grep -v "has no name"; fail "no icon in the notification area"; }
 
 shown() {
     xdotool search --onlyvisible --name '^Ashtally$' 2>/dev/null | grep -qx "$window"
