@@ -529,7 +529,8 @@ void TMainForm::BringToFront() {
 void TMainForm::ApplyOptions() {
     OptionsToControls(this, *m_program.Options, ReportMessage);
     Tray->SetHint(windowTitle());
-    // The links follow the option set, not the links box: edits there show after a restart.
+    // The Links page shows the option set's links; edits in the links box reach it as they are
+    // typed.
     Links->SetLinks(m_program.Options->GetStr(omemLinks));
 }
 
