@@ -4,81 +4,51 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
-
-#include <filesystem>
 
 #include <memory>
 #include <string>
 
 #include "benchjournal.h"
-#include "gui/errordisplay.h"
+#include "gui/benchhome.h"
 #include "gui/journalmodel.h"
 #include "gui/journalstore.h"
 #include "gui/mainform.h"
 #include "gui/pages/journalpage.h"
-#include "gui/programobjects.h"
 #include "gui/sidebar.h"
-#include "util/clock.h"
-#include "util/fileio.h"
-#include "util/numberedstrings.h"
 
 namespace {
 
 using namespace ashtally;
+using bench::BenchHome;
 using bench::BenchJournal;
 using bench::kJournalNow;
 using bench::kJournalQuit;
+using bench::RunStartUp;
 
 // A data folder of three quitters and a journal of the given length, where the program looks.
-class BenchHome {
+class JournalHome : public BenchHome {
 public:
-    explicit BenchHome(int entries) {
-        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-        const std::string folder = m_home.path().toStdString() + "/Ashtally/";
-        std::filesystem::create_directories(folder);
-        WriteFileAtomically(folder + "buddies.csv",
-                            "\"Alex\",\"\",\"" + std::to_string(kJournalQuit) +
-                                "\",\"20\",\"20\",\"5\"\r\n"
-                                "\"Ann\",\"\",\"45000\",\"10\",\"20\",\"6\"\r\n"
-                                "\"Bob\",\"\",\"45100\",\"30\",\"25\",\"8\"\r\n");
+    explicit JournalHome(int entries) : BenchHome(kJournalNow) {
+        Write("buddies.csv", "\"Alex\",\"\",\"" + std::to_string(kJournalQuit) +
+                                 "\",\"20\",\"20\",\"5\"\r\n"
+                                 "\"Ann\",\"\",\"45000\",\"10\",\"20\",\"6\"\r\n"
+                                 "\"Bob\",\"\",\"45100\",\"30\",\"25\",\"8\"\r\n");
         if (entries > 0) {
-            WriteJournalFile(folder + "journal.csv", BenchJournal(entries), {});
+            WriteJournalFile(DataFolder() + "journal.csv", BenchJournal(entries), {});
         }
-        m_program = m_home.path().toStdString() + "/program/";
     }
-
-    std::unique_ptr<ProgramObjects> Program() const {
-        return std::make_unique<ProgramObjects>(m_clock, EnglishStrings(), RegionalSettings{},
-                                                m_program, m_program + "images/");
-    }
-
-private:
-    QTemporaryDir m_home;
-    std::string m_program;
-    FixedClock m_clock{kJournalNow};
 };
 
-// From nothing to the shown main window (FormCreate and FormShow), and closing it again.
+// From nothing to the shown main window, and closing it again.
 void BM_StartUp(benchmark::State& state) {
-    const BenchHome home(static_cast<int>(state.range(0)));
-    RecordingReporter errors;
-    ErrorReporter::Install(&errors);
-    for (auto _ : state) {
-        const std::unique_ptr<ProgramObjects> program = home.Program();
-        TMainForm form(*program);
-        form.show();
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(form.isVisible());
-    }
-    ErrorReporter::Install(nullptr);
+    RunStartUp(state, JournalHome(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_StartUp)->Arg(0)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Opening the Journal page: the quitter selector, the figures and the list for the user, and
 // painting them.
 void BM_JournalPageOpen(benchmark::State& state) {
-    const BenchHome home(static_cast<int>(state.range(0)));
+    const JournalHome home(static_cast<int>(state.range(0)));
     const std::unique_ptr<ProgramObjects> program = home.Program();
     TMainForm form(*program);
     form.show();

@@ -5,12 +5,11 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QTemporaryDir>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "gui/benchhome.h"
 #include "gui/errordisplay.h"
 #include "gui/maincontext.h"
 #include "gui/mainform.h"
@@ -19,9 +18,6 @@
 #include "gui/progresschartview.h"
 #include "gui/sharecarddialog.h"
 #include "gui/sidebar.h"
-#include "util/clock.h"
-#include "util/fileio.h"
-#include "util/numberedstrings.h"
 
 namespace {
 
@@ -31,25 +27,13 @@ using namespace ashtally;
 constexpr TDateTime kNow = 46367.4375;
 constexpr TDateTime kQuit = kNow - 3652;
 
-class ProgressHome {
+// One quitter, the user, who quit ten years before now.
+class ProgressHome : public bench::BenchHome {
 public:
-    ProgressHome() {
-        qputenv("XDG_DATA_HOME", m_home.path().toUtf8());
-        const std::string folder = m_home.path().toStdString() + "/Ashtally/";
-        std::filesystem::create_directories(folder);
-        WriteFileAtomically(folder + "buddies.csv", "\"Alex\",\"\",\"" + std::to_string(kQuit) +
-                                                        "\",\"20\",\"20\",\"5\"\r\n");
-        m_program = m_home.path().toStdString() + "/program/";
+    ProgressHome() : BenchHome(kNow) {
+        Write("buddies.csv",
+              "\"Alex\",\"\",\"" + std::to_string(kQuit) + "\",\"20\",\"20\",\"5\"\r\n");
     }
-    std::unique_ptr<ProgramObjects> Program() const {
-        return std::make_unique<ProgramObjects>(m_clock, EnglishStrings(), RegionalSettings{},
-                                                m_program, m_program + "images/");
-    }
-
-private:
-    QTemporaryDir m_home;
-    std::string m_program;
-    FixedClock m_clock{kNow};
 };
 
 // The window at its designed size, on the Progress page, with everything laid out.
