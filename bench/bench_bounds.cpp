@@ -11,11 +11,11 @@
 // the start added (read from /proc/self/statm, so only what stays, after the timed runs).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+#include "benchquitters.h"
 #include "formula/formulaparser.h"
 #include "settings/datafolder.h"
 #include "settings/options.h"
@@ -160,28 +160,12 @@ void BM_Bound128KBOfMaskedSpanTexts(benchmark::State& state) {
 }
 BENCHMARK(BM_Bound128KBOfMaskedSpanTexts)->Unit(benchmark::kMillisecond);
 
-// The quitters file of so many quitters: 10 to 40 a day at 5.00 to 8.00 a pack, quit dates
-// spread over the three years before now, names and e-mail addresses of ordinary length.
-std::string QuittersFile(int count) {
-    std::string text;
-    char line[160];
-    for (int i = 0; i < count; ++i) {
-        std::snprintf(line, sizeof line,
-                      "\"Quitter number %d\",\"quitter%d@example.org\",\"%.6f\",\"%d\",\"20\","
-                      "\"%d.5\"\r\n",
-                      i, i, kNow - 1095.0 * (i + 0.5) / count - 0.37 * (i % 3), 10 + (i * 7) % 31,
-                      5 + i % 4);
-        text += line;
-    }
-    return text;
-}
-
 // The start of the program's core for so many quitters: the data folder read as at start,
 // then the first milestone rebuild with the default rules. "rows" is what the list holds,
 // "full" whether it reached its bound, "rss_MB" what all of it holds in memory.
 void StartWithQuitters(benchmark::State& state, int count) {
     const testing::TempFolder folder;
-    folder.Write("buddies.csv", QuittersFile(count));
+    folder.Write("buddies.csv", bench::ManyQuittersText(count, kNow));
     const RegionalSettings regional;
     const FixedClock clock(kNow);
     const MilestoneSettings settings = DefaultMilestoneSettings(EnglishStrings());
@@ -223,7 +207,7 @@ BENCHMARK(BM_StartWith100000Quitters)->Unit(benchmark::kMillisecond)->Iterations
 // The rebuild alone for 1,000 quitters, the list's memory measured while it is held.
 void BM_RebuildFor1000Quitters(benchmark::State& state) {
     const testing::TempFolder folder;
-    folder.Write("buddies.csv", QuittersFile(1000));
+    folder.Write("buddies.csv", bench::ManyQuittersText(1000, kNow));
     const RegionalSettings regional;
     const FixedClock clock(kNow);
     TOptions options(EnglishStrings(), "/opt/ashtally/");
